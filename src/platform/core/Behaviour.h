@@ -1,0 +1,60 @@
+#pragma once
+#include <functional>
+
+#include "platform/core/Component.h"
+#include "platform/core/Routine.h"
+#include "platform/core/RoutineScheduler.h"
+
+namespace ks {
+
+class Collider;
+struct Collision;
+
+// A component with lifecycle hooks. Order: Awake (when its object is first active), OnEnable (each
+// time it becomes active and enabled), Start (once, before its first FixedUpdate or Update),
+// FixedUpdate (each fixed step), Update, LateUpdate (after all updates), OnDisable (each time it stops
+// being active and enabled; its routines stop), OnDestroy. Pause and quit hooks reach every behaviour.
+class Behaviour : public Component {
+public:
+    bool enabled() const { return enabled_; }
+    // Enables or disables the behaviour (OnEnable / OnDisable follow when its object is active).
+    void SetEnabled(bool on);
+    // Active in hierarchy, enabled and not destroyed.
+    bool isActiveAndEnabled() const { return live_; }
+
+    // Starts a routine owned by this behaviour; it stops when the behaviour is disabled or destroyed.
+    RoutineId StartRoutine(Routine routine);
+    void StopRoutine(RoutineId id);
+    void StopAllRoutines();
+    // Calls `fn` after `seconds` of game time (a routine, so it stops with the behaviour).
+    RoutineId Invoke(std::function<void()> fn, float seconds);
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationQuit() {}
+    virtual void OnTriggerEnter2D(Collider* /*other*/) {}
+    virtual void OnTriggerStay2D(Collider* /*other*/) {}
+    virtual void OnTriggerExit2D(Collider* /*other*/) {}
+    virtual void OnCollisionEnter2D(const Collision& /*collision*/) {}
+
+    bool awoken() const { return awoken_; }
+    bool started() const { return started_; }
+
+private:
+    friend class GameObject;
+    friend class Scene;
+    bool enabled_ = true;
+    bool live_ = false;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool destroyed_ = false;
+};
+
+}  // namespace ks

@@ -1,0 +1,100 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Ref.h"
+
+namespace ks {
+
+class Engine;
+
+// Every object that exists: the loaded scene's objects and the persistent ones. Runs the lifecycle
+// phases for the engine and frees destroyed objects at the end of the frame.
+class Scene {
+public:
+    explicit Scene(Engine& engine) : engine_(engine) {}
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    Engine& engine() const { return engine_; }
+
+    // A new empty object, active, under `parent` (or a root).
+    GameObject* CreateObject(std::string name, Transform* parent = nullptr);
+    // Destroys an object with its subtree: disable and destroy hooks run now, it reads as absent at
+    // once, the memory goes at the end of the frame. Destroying twice does nothing.
+    void Destroy(GameObject* object);
+    // Destroys one component (hooks now, memory at the end of the frame).
+    void Destroy(Component* component);
+    // Marks a root object to survive scene changes.
+    void DontDestroyOnLoad(GameObject* object);
+    // Destroys every object that is not persistent.
+    void DestroyNonPersistent();
+
+    // Lifecycle of everything created inside a build is deferred to the outermost EndBuild, so that a
+    // template can set authored values before Awake runs.
+    void BeginBuild();
+    void EndBuild();
+    bool building() const { return buildDepth_ > 0; }
+
+    const std::vector<GameObject*>& roots() const { return roots_; }
+    // First active object with this name (depth-first over the roots), or null.
+    GameObject* Find(const std::string& name) const;
+    // Finds by slash path from a root: "Canvas/Panel/Button".
+    GameObject* FindPath(const std::string& path) const;
+    template <class T>
+    T* FindObjectOfType(bool includeInactive = false) const {
+        for (auto& o : objects_)
+            if (o->IsAlive() && (includeInactive || o->activeInHierarchy()))
+                if (T* t = o->GetComponent<T>()) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+        std::vector<T*> out;
+        for (auto& o : objects_)
+            if (o->IsAlive() && (includeInactive || o->activeInHierarchy()))
+                for (T* t : o->GetComponents<T>()) out.push_back(t);
+        return out;
+    }
+    size_t ObjectCount() const;
+    // Calls fn for every live behaviour, in creation order.
+    void ForEachBehaviour(const std::function<void(Behaviour&)>& fn) const;
+
+    // Frame phases, driven by the engine.
+    void RunPendingStarts();
+    void RunFixedUpdate();
+    void RunUpdate();
+    void RunLateUpdate();
+    void FlushDestroyed();
+
+private:
+    friend class GameObject;
+    friend class Behaviour;
+    void RefreshTree(GameObject& root);
+    void RefreshObject(GameObject& o);
+    void RefreshBehaviour(Behaviour& b, bool objectActive);
+    void OnComponentAdded(Component& c);
+    void AddRoot(GameObject* o) { roots_.push_back(o); }
+    void RemoveRoot(GameObject* o);
+    int RootIndex(const GameObject* o) const;
+    void MoveRoot(GameObject* o, bool toEnd);
+    void DestroyTree(GameObject& o);
+    template <class Fn>
+    void ForLiveBehaviours(Fn fn);
+
+    Engine& engine_;
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<GameObject*> roots_;
+    std::vector<Behaviour*> behaviours_;
+    std::vector<Ref<Behaviour>> pendingStart_;
+    std::vector<Ref<GameObject>> builtRoots_;
+    int buildDepth_ = 0;
+    bool anyDestroyed_ = false;
+};
+
+}  // namespace ks
