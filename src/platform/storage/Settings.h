@@ -8,53 +8,76 @@ namespace ks {
 // file in the data folder. Every write is durable when the call returns. A value stored with another
 // type than the one asked for reads as the caller's default. Never throws.
 class Settings {
-public:
+  public:
     // Outcome of Open: the store, or a message saying why the file was set aside (the store is then a
     // fresh one and `recovered` is true), or why no store could be had at all (store is null).
     struct OpenResult {
         std::unique_ptr<Settings> store;
-        bool recovered = false;   // an unreadable / foreign file was kept aside and a fresh one made
-        bool locked = false;      // another game process holds this data folder
-        std::string message;      // what happened, for the player and the log
+        bool recovered = false;  // an unreadable / foreign file was kept aside and a fresh one made
+        bool locked = false;     // another game process holds this data folder
+        std::string message;     // what happened, for the player and the log
     };
 
     // Opens (or creates) "settings.db" in `dataDir`, creating the folder. Holds an exclusive lock on
-    // the folder while open: a second process gets `locked` and no store.
+    // the folder (file "settings.lock") while open: a second opener gets `locked` and no store, and
+    // the file is not touched. A file that is not ours or is damaged is renamed to
+    // "settings.db.broken-<n>" untouched and a fresh store is made. Every message is also logged.
     static OpenResult Open(const std::string& dataDir);
 
     virtual ~Settings() = default;
 
+    // The value stored under `key`, or `defaultValue` when the key is absent or holds another type.
     virtual int GetInt(const std::string& key, int defaultValue = 0) const = 0;
+    // As GetInt; the float comes back bit for bit as written (a NaN comes back as a quiet NaN).
     virtual float GetFloat(const std::string& key, float defaultValue = 0.0f) const = 0;
+    // As GetInt; any bytes, including zero bytes, come back as written.
     virtual std::string GetString(const std::string& key, const std::string& defaultValue = "") const = 0;
+    // Stores `value` under `key`, replacing a value of any type. On disk when the call returns
+    // (inside a group: when the outermost group commits). A failure is logged and kept in GetLastError.
     virtual void SetInt(const std::string& key, int value) = 0;
+    // As SetInt.
     virtual void SetFloat(const std::string& key, float value) = 0;
+    // As SetInt.
     virtual void SetString(const std::string& key, const std::string& value) = 0;
+    // Whether `key` holds a value of any type.
     virtual bool HasKey(const std::string& key) const = 0;
+    // Removes `key`; removing an absent key does nothing. Durable like a write.
     virtual void DeleteKey(const std::string& key) = 0;
+    // Removes every key. Durable like a write.
     virtual void DeleteAll() = 0;
     // Writes are already durable; kept for callers that save explicitly.
     virtual void Save() = 0;
 
     // Groups: writes between BeginGroup and CommitGroup land all together or not at all (a killed
     // process leaves the old values). Groups nest; only the outermost commit writes. Reads inside a
-    // group see its writes. CancelGroup drops the outermost group's writes.
+    // group see its writes. CancelGroup, at any depth, drops the whole outermost group: later writes
+    // inside it are ignored and the outermost CommitGroup then writes nothing. A write that fails
+    // inside a group drops the group the same way. Commit or cancel without a group is ignored.
     virtual void BeginGroup() = 0;
+    // Closes the innermost group; the outermost one writes its values, all in one transaction.
     virtual void CommitGroup() = 0;
+    // Closes the innermost group and drops the outermost group's writes.
     virtual void CancelGroup() = 0;
+
+    // Why the last write, delete or outermost commit did not land; empty when it did.
+    virtual std::string GetLastError() const { return {}; }
 
     // The store the game uses (set by the app at start; tests set their own). May be null.
     static Settings* Instance();
+    // Sets the store Instance returns; the caller keeps ownership and clears it before destroying it.
     static void SetInstance(Settings* store);
 };
 
 // RAII group: commits on Commit(), cancels if left without committing.
 class SettingsGroup {
-public:
+  public:
+    // Begins a group on `s`, which must outlive this object.
     explicit SettingsGroup(Settings& s) : settings_(s) { settings_.BeginGroup(); }
+    // Cancels the group unless Commit was called.
     ~SettingsGroup() {
         if (!done_) settings_.CancelGroup();
     }
+    // Commits the group; later calls do nothing.
     void Commit() {
         if (!done_) settings_.CommitGroup();
         done_ = true;
@@ -62,7 +85,7 @@ public:
     SettingsGroup(const SettingsGroup&) = delete;
     SettingsGroup& operator=(const SettingsGroup&) = delete;
 
-private:
+  private:
     Settings& settings_;
     bool done_ = false;
 };

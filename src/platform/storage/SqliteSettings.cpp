@@ -1,0 +1,301 @@
+#include "platform/storage/SqliteSettings.h"
+
+#include <sqlite3.h>
+
+#include <cstdint>
+#include <limits>
+#include <utility>
+
+#include "platform/core/Log.h"
+#include "platform/storage/SettingsFile.h"
+
+namespace ks {
+namespace {
+
+constexpr int kBusyTimeoutMs = 2000;
+
+bool IsContentFault(int rc) {
+    const int primary = rc & 0xff;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_ERROR ||
+           primary == SQLITE_SCHEMA;
+}
+
+void BindKey(sqlite3_stmt* statement, const std::string& key) {
+    sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+}
+
+}  // namespace
+
+// One row looked up by key; the statement is reset when this goes out of scope, so it can be reused.
+class SqliteSettings::Lookup {
+  public:
+    Lookup(sqlite3* db, sqlite3_stmt* statement, const std::string& key) : statement_(statement) {
+        BindKey(statement_, key);
+        rc_ = sqlite3_step(statement_);
+        if (rc_ != SQLITE_ROW && rc_ != SQLITE_DONE) {
+            Log::Error("settings: cannot read '" + key + "': " + sqlite3_errmsg(db));
+        }
+    }
+    ~Lookup() {
+        sqlite3_reset(statement_);
+        sqlite3_clear_bindings(statement_);
+    }
+    Lookup(const Lookup&) = delete;
+    Lookup& operator=(const Lookup&) = delete;
+
+    bool Exists() const { return rc_ == SQLITE_ROW; }
+    // True when the row was stored as `kind` and its value has the matching SQLite storage class.
+    bool Holds(Kind kind, int storageClass) const {
+        return Exists() && sqlite3_column_int(statement_, 0) == static_cast<int>(kind) &&
+               sqlite3_column_type(statement_, 1) == storageClass;
+    }
+    sqlite3_stmt* Row() const { return statement_; }
+
+  private:
+    sqlite3_stmt* statement_;
+    int rc_;
+};
+
+void SqliteSettings::StatementDeleter::operator()(sqlite3_stmt* statement) const {
+    sqlite3_finalize(statement);
+}
+
+SqliteSettings::~SqliteSettings() {
+    if (groupDepth_ > 0 && db_ != nullptr) {
+        Log::Warning("settings: closed inside an unfinished group; its writes are dropped");
+        sqlite3_step(rollback_.get());
+        sqlite3_reset(rollback_.get());
+    }
+    for (Statement* s : {&select_, &upsert_, &erase_, &eraseAll_, &begin_, &commit_, &rollback_}) s->reset();
+    sqlite3_close(db_);
+}
+
+SqliteSettings::ConnectResult SqliteSettings::Connect(const std::string& path, FolderLock& lock) {
+    ConnectResult result;
+    std::unique_ptr<SqliteSettings> store(new SqliteSettings());
+    result.error = store->Configure(path, &result.fileAtFault);
+    if (result.error.empty()) result.error = store->Prepare(&result.fileAtFault);
+    if (!result.error.empty()) return result;
+    store->lock_ = std::move(lock);
+    result.store = std::move(store);
+    return result;
+}
+
+std::string SqliteSettings::Configure(const std::string& path, bool* fileAtFault) {
+    int rc = sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr);
+    if (rc != SQLITE_OK) return std::string("cannot open: ") + (db_ ? sqlite3_errmsg(db_) : "out of memory");
+    sqlite3_extended_result_codes(db_, 1);
+    sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+
+    int applicationId = 0;
+    int version = 0;
+    std::string check;
+    auto query = [&](const char* sql, auto&& take) {
+        sqlite3_stmt* raw = nullptr;
+        rc = sqlite3_prepare_v2(db_, sql, -1, &raw, nullptr);
+        Statement statement(raw);
+        if (rc == SQLITE_OK) rc = sqlite3_step(raw);
+        if (rc == SQLITE_ROW) {
+            take(raw);
+            rc = SQLITE_OK;
+        }
+        return rc == SQLITE_OK || rc == SQLITE_DONE;
+    };
+    const bool read =
+        query("PRAGMA application_id", [&](sqlite3_stmt* s) { applicationId = sqlite3_column_int(s, 0); }) &&
+        query("PRAGMA user_version", [&](sqlite3_stmt* s) { version = sqlite3_column_int(s, 0); }) &&
+        query("PRAGMA quick_check", [&](sqlite3_stmt* s) {
+            const unsigned char* text = sqlite3_column_text(s, 0);
+            check = text != nullptr ? reinterpret_cast<const char*>(text) : "";
+        });
+    if (!read) {
+        *fileAtFault = IsContentFault(rc);
+        return std::string("cannot read: ") + sqlite3_errmsg(db_);
+    }
+    *fileAtFault = true;
+    if (applicationId != SettingsFile::kApplicationId) return "it is not a settings file of this game";
+    if (version > SettingsFile::kSchemaVersion) return "it was written by a newer version of the game";
+    if (check != "ok") return "it is damaged (" + check + ")";
+    *fileAtFault = false;
+
+    std::string mode;
+    query("PRAGMA journal_mode=WAL", [&](sqlite3_stmt* s) {
+        const unsigned char* text = sqlite3_column_text(s, 0);
+        mode = text != nullptr ? reinterpret_cast<const char*>(text) : "";
+    });
+    if (mode != "wal") return "cannot switch to write-ahead logging: " + std::string(sqlite3_errmsg(db_));
+    // FULL makes every commit reach the disk before the call returns.
+    if (!query("PRAGMA synchronous=FULL", [](sqlite3_stmt*) {})) {
+        return std::string("cannot set full syncs: ") + sqlite3_errmsg(db_);
+    }
+    return "";
+}
+
+std::string SqliteSettings::Prepare(bool* fileAtFault) {
+    const std::pair<Statement*, const char*> statements[] = {
+        {&select_, "SELECT kind, value FROM settings WHERE key = ?1"},
+        {&upsert_, "INSERT OR REPLACE INTO settings(key, kind, value) VALUES (?1, ?2, ?3)"},
+        {&erase_, "DELETE FROM settings WHERE key = ?1"},
+        {&eraseAll_, "DELETE FROM settings"},
+        {&begin_, "BEGIN IMMEDIATE"},
+        {&commit_, "COMMIT"},
+        {&rollback_, "ROLLBACK"},
+    };
+    for (const auto& [slot, sql] : statements) {
+        sqlite3_stmt* raw = nullptr;
+        const int rc = sqlite3_prepare_v2(db_, sql, -1, &raw, nullptr);
+        slot->reset(raw);
+        if (rc != SQLITE_OK) {
+            *fileAtFault = IsContentFault(rc);
+            return std::string("its settings table is unusable: ") + sqlite3_errmsg(db_);
+        }
+    }
+    return "";
+}
+
+int SqliteSettings::GetInt(const std::string& key, int defaultValue) const {
+    Lookup row(db_, select_.get(), key);
+    if (!row.Holds(Kind::Int, SQLITE_INTEGER)) return defaultValue;
+    const sqlite3_int64 value = sqlite3_column_int64(row.Row(), 1);
+    // Anything outside 32 bits was not written by us; treat it like any other bad value.
+    if (value < std::numeric_limits<int32_t>::min() || value > std::numeric_limits<int32_t>::max()) {
+        return defaultValue;
+    }
+    return static_cast<int>(value);
+}
+
+float SqliteSettings::GetFloat(const std::string& key, float defaultValue) const {
+    Lookup row(db_, select_.get(), key);
+    // SQLite stores a NaN as NULL; a float row holding NULL can only have been a NaN.
+    if (row.Holds(Kind::Float, SQLITE_NULL)) return std::numeric_limits<float>::quiet_NaN();
+    if (!row.Holds(Kind::Float, SQLITE_FLOAT)) return defaultValue;
+    return static_cast<float>(sqlite3_column_double(row.Row(), 1));
+}
+
+std::string SqliteSettings::GetString(const std::string& key, const std::string& defaultValue) const {
+    Lookup row(db_, select_.get(), key);
+    if (!row.Holds(Kind::String, SQLITE_TEXT)) return defaultValue;
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row.Row(), 1));
+    const int size = sqlite3_column_bytes(row.Row(), 1);
+    return text != nullptr ? std::string(text, static_cast<size_t>(size)) : std::string();
+}
+
+bool SqliteSettings::HasKey(const std::string& key) const {
+    return Lookup(db_, select_.get(), key).Exists();
+}
+
+void SqliteSettings::SetInt(const std::string& key, int value) {
+    if (!CanWrite("write")) return;
+    BindKey(upsert_.get(), key);
+    sqlite3_bind_int(upsert_.get(), 2, static_cast<int>(Kind::Int));
+    sqlite3_bind_int(upsert_.get(), 3, value);
+    Run(upsert_.get(), "write");
+}
+
+void SqliteSettings::SetFloat(const std::string& key, float value) {
+    if (!CanWrite("write")) return;
+    BindKey(upsert_.get(), key);
+    sqlite3_bind_int(upsert_.get(), 2, static_cast<int>(Kind::Float));
+    sqlite3_bind_double(upsert_.get(), 3, static_cast<double>(value));
+    Run(upsert_.get(), "write");
+}
+
+void SqliteSettings::SetString(const std::string& key, const std::string& value) {
+    if (!CanWrite("write")) return;
+    BindKey(upsert_.get(), key);
+    sqlite3_bind_int(upsert_.get(), 2, static_cast<int>(Kind::String));
+    sqlite3_bind_text(upsert_.get(), 3, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
+    Run(upsert_.get(), "write");
+}
+
+void SqliteSettings::DeleteKey(const std::string& key) {
+    if (!CanWrite("delete")) return;
+    BindKey(erase_.get(), key);
+    Run(erase_.get(), "delete");
+}
+
+void SqliteSettings::DeleteAll() {
+    if (!CanWrite("delete all")) return;
+    Run(eraseAll_.get(), "delete all");
+}
+
+void SqliteSettings::Save() {
+    if (groupDepth_ > 0) return;
+    // Commits are already on disk; folding the log into the main file only keeps the log short.
+    sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+}
+
+void SqliteSettings::BeginGroup() {
+    if (groupDepth_++ > 0) return;
+    groupFailed_ = false;
+    groupCancelled_ = false;
+    Run(begin_.get(), "begin group");
+}
+
+void SqliteSettings::CommitGroup() {
+    if (groupDepth_ == 0) {
+        Log::Warning("settings: CommitGroup without a group");
+        return;
+    }
+    if (--groupDepth_ == 0) FinishGroup();
+}
+
+void SqliteSettings::CancelGroup() {
+    if (groupDepth_ == 0) {
+        Log::Warning("settings: CancelGroup without a group");
+        return;
+    }
+    groupCancelled_ = true;
+    if (--groupDepth_ == 0) FinishGroup();
+}
+
+void SqliteSettings::FinishGroup() {
+    bool committed = false;
+    if (!groupFailed_ && !groupCancelled_) {
+        if (sqlite3_get_autocommit(db_) != 0) {
+            Fail("settings: the group was lost before its commit; none of its writes landed");
+        } else {
+            committed = Run(commit_.get(), "commit group");
+        }
+    }
+    if (!committed && sqlite3_get_autocommit(db_) == 0) {
+        sqlite3_step(rollback_.get());
+        sqlite3_reset(rollback_.get());
+    }
+    groupFailed_ = false;
+    groupCancelled_ = false;
+}
+
+bool SqliteSettings::CanWrite(const char* what) {
+    if (groupDepth_ == 0) return true;
+    // The whole group is dropped at its end anyway; nothing to report.
+    if (groupCancelled_) return false;
+    // SQLite ends a transaction by itself on some errors (disk full, I/O); writing on would then land
+    // each value alone and break the group's promise.
+    if (groupFailed_ || sqlite3_get_autocommit(db_) != 0) {
+        groupFailed_ = true;
+        Fail(std::string("settings: ") + what + " refused: its group has already failed");
+        return false;
+    }
+    return true;
+}
+
+bool SqliteSettings::Run(sqlite3_stmt* statement, const char* what) {
+    const int rc = sqlite3_step(statement);
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    if (rc == SQLITE_DONE || rc == SQLITE_ROW) {
+        if (groupDepth_ == 0) lastError_.clear();
+        return true;
+    }
+    if (groupDepth_ > 0) groupFailed_ = true;
+    Fail(std::string("settings: ") + what + " failed: " + sqlite3_errmsg(db_));
+    return false;
+}
+
+void SqliteSettings::Fail(const std::string& message) {
+    lastError_ = message;
+    Log::Error(message);
+}
+
+}  // namespace ks
