@@ -1,0 +1,124 @@
+#include "platform/tilemap/TiledTileSetReader.h"
+
+#include <set>
+
+#include "platform/tilemap/ItemTile.h"
+#include "platform/tilemap/RuleTile.h"
+#include "platform/tilemap/TiledPath.h"
+#include "platform/tilemap/TiledProperties.h"
+
+namespace ks {
+namespace {
+
+struct Layout {
+    int tileWidth = 0, tileHeight = 0, tileCount = 0, columns = 0, margin = 0, spacing = 0;
+    std::string image;  // resolved path of the sheet; empty for an image collection
+};
+
+struct TileSpec {
+    std::string defaultSprite;
+    std::string tileClass;
+    PropertyMap properties;
+    TileImage image;
+};
+
+int NonNegativeInt(const JsonField& root, std::string_view key) {
+    auto f = root.Find(key);
+    if (!f) return 0;
+    int v = f->Int();
+    if (v < 0) f->Fail("must not be negative");
+    return v;
+}
+
+Layout ReadLayout(const JsonField& root, const std::string& folder) {
+    Layout l;
+    l.tileWidth = root.PositiveInt("tilewidth");
+    l.tileHeight = root.PositiveInt("tileheight");
+    l.tileCount = NonNegativeInt(root, "tilecount");
+    root.Get("tilecount");  // required even for collections, as the editor always writes it
+    l.margin = NonNegativeInt(root, "margin");
+    l.spacing = NonNegativeInt(root, "spacing");
+    if (auto image = root.Find("image")) {
+        l.image = TiledPath::Resolve(folder, image->String());
+        l.columns = root.PositiveInt("columns");
+    }
+    return l;
+}
+
+TileImage SheetRegion(const Layout& l, int id) {
+    int col = id % l.columns, row = id / l.columns;
+    return {l.image, l.margin + col * (l.tileWidth + l.spacing), l.margin + row * (l.tileHeight + l.spacing),
+            l.tileWidth, l.tileHeight};
+}
+
+TileSpec ReadTileSpec(const JsonField& entry, const Layout& l, const std::string& folder, int id) {
+    TileSpec spec;
+    // The editor wrote the tile's class as "class" for a while and as "type" before and after.
+    spec.tileClass = entry.StringOr("type", entry.StringOr("class", ""));
+    spec.properties = TiledProperties::Read(entry);
+    if (l.image.empty()) {
+        std::string path = TiledPath::Resolve(folder, entry.Get("image").String());
+        spec.image = {path, entry.IntOr("x", 0), entry.IntOr("y", 0), entry.IntOr("imagewidth", l.tileWidth),
+                      entry.IntOr("imageheight", l.tileHeight)};
+        spec.defaultSprite = TiledPath::Stem(path);
+    } else {
+        spec.image = SheetRegion(l, id);
+        spec.defaultSprite = TiledPath::Stem(l.image) + "_" + std::to_string(id);
+    }
+    return spec;
+}
+
+std::shared_ptr<const Tile> MakeTile(const JsonField& entry, TileSpec spec) {
+    std::string sprite = spec.properties.GetString("sprite", spec.defaultSprite);
+    if (spec.tileClass == "RuleTile") {
+        const PropertyValue* odd = spec.properties.Find("oddSprite");
+        if (!odd || (odd->type != PropertyType::String && odd->type != PropertyType::File)) {
+            entry.Fail("RuleTile needs a string property 'oddSprite'");
+        }
+        std::string oddSprite = std::get<std::string>(odd->value);
+        if (odd->type == PropertyType::File) oddSprite = TiledPath::Stem(oddSprite);
+        return std::make_shared<RuleTile>(std::move(sprite), std::move(oddSprite),
+                                          std::move(spec.properties));
+    }
+    if (spec.tileClass == "ItemTile") {
+        const PropertyValue* kind = spec.properties.Find("kind");
+        if (!kind || kind->type != PropertyType::Int) entry.Fail("ItemTile needs an int property 'kind'");
+        int kindId = std::get<int>(kind->value);
+        return std::make_shared<ItemTile>(std::move(sprite), kindId, std::move(spec.properties));
+    }
+    return std::make_shared<Tile>(std::move(sprite), std::move(spec.properties), std::move(spec.tileClass));
+}
+
+}  // namespace
+
+std::shared_ptr<TileSet> TiledTileSetReader::Read(const JsonField& root, const std::string& folder) {
+    if (auto type = root.Find("type"); type && type->String() != "tileset")
+        type->Fail("expected \"tileset\"");
+    Layout layout = ReadLayout(root, folder);
+    auto set = std::make_shared<TileSet>(root.StringOr("name", ""), layout.tileWidth, layout.tileHeight);
+
+    std::set<int> described;
+    if (auto tiles = root.Find("tiles")) {
+        for (std::size_t i = 0, n = tiles->ArraySize(); i < n; ++i) {
+            JsonField entry = tiles->At(i);
+            JsonField idField = entry.Get("id");
+            int id = idField.Int();
+            if (id < 0 || (!layout.image.empty() && id >= layout.tileCount))
+                idField.Fail("tile id out of range");
+            if (!described.insert(id).second) idField.Fail("duplicate tile id " + std::to_string(id));
+            TileSpec spec = ReadTileSpec(entry, layout, folder, id);
+            TileImage image = spec.image;
+            set->SetTile(id, MakeTile(entry, std::move(spec)), std::move(image));
+        }
+    }
+    // On a sheet every cell is a tile, described or not.
+    for (int id = 0; !layout.image.empty() && id < layout.tileCount; ++id) {
+        if (described.count(id)) continue;
+        TileImage image = SheetRegion(layout, id);
+        auto tile = std::make_shared<Tile>(TiledPath::Stem(layout.image) + "_" + std::to_string(id));
+        set->SetTile(id, std::move(tile), std::move(image));
+    }
+    return set;
+}
+
+}  // namespace ks
