@@ -1,0 +1,47 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "map/pathfinding/Cell.h"
+#include "map/pathfinding/GridIndex.h"
+#include "map/pathfinding/Utils.h"
+
+namespace Toolbox {
+
+// The fast A*: the same rules and the same results as the textbook search, with a binary heap ordered
+// by (priority, order queued) in place of the scanned list and flat arrays kept between queries.
+// A cell taken from the heap again at the cost it was already expanded with is skipped: expanding it
+// again could not lower any cost, so the result is unchanged.
+class HeapSearch {
+  public:
+    // Cells from `start` to `goal` with straight runs compressed, or none when no route exists.
+    // `index` must be current for the grid searched.
+    std::optional<std::vector<Cell>> Run(const GridIndex& index, Cell start, Cell goal, Heuristic h);
+
+  private:
+    struct Entry {
+        float priority;
+        uint32_t order;
+        int32_t node;
+    };
+    template <class H>
+    friend class HeapSearchRun;
+
+    void Reset(const GridIndex& index);
+    void Push(int32_t node, float priority);
+    Entry Pop();
+    std::vector<Cell> BuildPath(const GridIndex& index, Cell start) const;
+
+    std::vector<float> cost_;
+    std::vector<int32_t> from_;
+    std::vector<uint32_t> costStamp_;
+    std::vector<uint32_t> expandedStamp_;
+    std::vector<Entry> heap_;
+    uint32_t stamp_ = 0;
+    uint32_t order_ = 0;
+    int32_t startNode_ = 0;
+    int32_t goalNode_ = 0;
+};
+
+}  // namespace Toolbox
