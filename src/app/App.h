@@ -1,0 +1,63 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "app/AppOptions.h"
+#include "app/ScriptRunner.h"
+#include "platform/core/Engine.h"
+
+namespace ks {
+
+class Settings;
+
+// The executable's run: opens the data folder and the stored settings, builds the engine and its
+// scenes, then runs frames in a window or headless until asked to stop.
+class App {
+public:
+    using StateProvider = std::function<nlohmann::json()>;
+    // Called once the engine exists, to add systems, templates, scenes and script commands.
+    using Installer = std::function<void(App&)>;
+
+    explicit App(AppOptions options);
+    ~App();
+
+    // Runs to the end; returns the process exit code.
+    int Run();
+
+    Engine& engine() { return *engine_; }
+    const AppOptions& options() const { return options_; }
+    ScriptRunner& script() { return script_; }
+    // The JSON summary written by --report; anyone may add fields (snake_case keys).
+    nlohmann::json& report() { return report_; }
+    // Adds a section to the state that the script's "dump" writes.
+    void AddStateProvider(const std::string& name, StateProvider provider);
+    nlohmann::json DumpState() const;
+    const std::string& dataDir() const { return dataDir_; }
+    Settings* settings() const { return settings_.get(); }
+
+    // Installers run in order for every App (the game's subsystems register themselves here).
+    static void AddInstaller(Installer installer);
+    // The scene started when --scene is not given.
+    static void SetFirstScene(const std::string& name);
+
+private:
+    bool Prepare(std::string& error);
+    int RunHeadless();
+    int RunWindow();
+    bool StepScript();
+    int Finish(int code);
+
+    AppOptions options_;
+    std::unique_ptr<Engine> engine_;
+    std::unique_ptr<Settings> settings_;
+    ScriptRunner script_;
+    nlohmann::json report_ = nlohmann::json::object();
+    std::vector<std::pair<std::string, StateProvider>> providers_;
+    std::string dataDir_;
+    bool scriptFailed_ = false;
+};
+
+}  // namespace ks
