@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
 #include <utility>
 
@@ -86,49 +87,55 @@ std::string SqliteSettings::Configure(const std::string& path, bool* fileAtFault
     if (rc != SQLITE_OK) return std::string("cannot open: ") + (db_ ? sqlite3_errmsg(db_) : "out of memory");
     sqlite3_extended_result_codes(db_, 1);
     sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+    // The folder lock already makes us the only user, so SQLite's own per-call locking is pure cost.
+    // Set before the first read so that the log index lives in memory instead of a shared -shm file.
+    if (sqlite3_exec(db_, "PRAGMA locking_mode=EXCLUSIVE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        return std::string("cannot take the file for ourselves: ") + sqlite3_errmsg(db_);
+    }
+    std::string problem = CheckContents(fileAtFault);
+    if (!problem.empty()) return problem;
 
-    int applicationId = 0;
-    int version = 0;
-    std::string check;
-    auto query = [&](const char* sql, auto&& take) {
-        sqlite3_stmt* raw = nullptr;
-        rc = sqlite3_prepare_v2(db_, sql, -1, &raw, nullptr);
-        Statement statement(raw);
-        if (rc == SQLITE_OK) rc = sqlite3_step(raw);
-        if (rc == SQLITE_ROW) {
-            take(raw);
-            rc = SQLITE_OK;
-        }
-        return rc == SQLITE_OK || rc == SQLITE_DONE;
-    };
-    const bool read =
-        query("PRAGMA application_id", [&](sqlite3_stmt* s) { applicationId = sqlite3_column_int(s, 0); }) &&
-        query("PRAGMA user_version", [&](sqlite3_stmt* s) { version = sqlite3_column_int(s, 0); }) &&
-        query("PRAGMA quick_check", [&](sqlite3_stmt* s) {
-            const unsigned char* text = sqlite3_column_text(s, 0);
-            check = text != nullptr ? reinterpret_cast<const char*>(text) : "";
-        });
-    if (!read) {
+    std::string mode;
+    if (QueryText("PRAGMA journal_mode=WAL", &mode) != SQLITE_OK || mode != "wal") {
+        return std::string("cannot switch to write-ahead logging: ") + sqlite3_errmsg(db_);
+    }
+    // FULL makes every commit reach the disk before the call returns.
+    if (QueryText("PRAGMA synchronous=FULL", &mode) != SQLITE_OK) {
+        return std::string("cannot set full syncs: ") + sqlite3_errmsg(db_);
+    }
+    return "";
+}
+
+std::string SqliteSettings::CheckContents(bool* fileAtFault) {
+    std::string applicationId, version, check;
+    int rc = QueryText("PRAGMA application_id", &applicationId);
+    if (rc == SQLITE_OK) rc = QueryText("PRAGMA user_version", &version);
+    if (rc == SQLITE_OK) rc = QueryText("PRAGMA quick_check", &check);
+    if (rc != SQLITE_OK) {
         *fileAtFault = IsContentFault(rc);
         return std::string("cannot read: ") + sqlite3_errmsg(db_);
     }
     *fileAtFault = true;
-    if (applicationId != SettingsFile::kApplicationId) return "it is not a settings file of this game";
-    if (version > SettingsFile::kSchemaVersion) return "it was written by a newer version of the game";
+    if (applicationId != std::to_string(SettingsFile::kApplicationId))
+        return "it is not a settings file of this game";
+    if (std::atoi(version.c_str()) > SettingsFile::kSchemaVersion)
+        return "it was written by a newer version of the game";
     if (check != "ok") return "it is damaged (" + check + ")";
     *fileAtFault = false;
-
-    std::string mode;
-    query("PRAGMA journal_mode=WAL", [&](sqlite3_stmt* s) {
-        const unsigned char* text = sqlite3_column_text(s, 0);
-        mode = text != nullptr ? reinterpret_cast<const char*>(text) : "";
-    });
-    if (mode != "wal") return "cannot switch to write-ahead logging: " + std::string(sqlite3_errmsg(db_));
-    // FULL makes every commit reach the disk before the call returns.
-    if (!query("PRAGMA synchronous=FULL", [](sqlite3_stmt*) {})) {
-        return std::string("cannot set full syncs: ") + sqlite3_errmsg(db_);
-    }
     return "";
+}
+
+int SqliteSettings::QueryText(const char* sql, std::string* text) {
+    sqlite3_stmt* raw = nullptr;
+    int rc = sqlite3_prepare_v2(db_, sql, -1, &raw, nullptr);
+    Statement statement(raw);
+    if (rc == SQLITE_OK) rc = sqlite3_step(raw);
+    text->clear();
+    if (rc == SQLITE_ROW) {
+        const unsigned char* value = sqlite3_column_text(raw, 0);
+        if (value != nullptr) *text = reinterpret_cast<const char*>(value);
+    }
+    return rc == SQLITE_ROW || rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
 std::string SqliteSettings::Prepare(bool* fileAtFault) {

@@ -54,6 +54,9 @@ class SqliteSettings final : public Settings {
 
     SqliteSettings() = default;
     std::string Configure(const std::string& path, bool* fileAtFault);
+    std::string CheckContents(bool* fileAtFault);
+    // Runs `sql` and gives the first column of its first row as text; returns an SQLite code.
+    int QueryText(const char* sql, std::string* text);
     std::string Prepare(bool* fileAtFault);
     bool Run(sqlite3_stmt* statement, const char* what);
     bool CanWrite(const char* what);

@@ -157,6 +157,19 @@ TEST_F(SettingsTest, HasDeleteAndDeleteAllLastAcrossReopen) {
     EXPECT_EQ(S().GetInt("after"), 4);
 }
 
+TEST(SettingsOpen, MakesAMissingDataFolder) {
+    LogCapture log;
+    TempFolder root;
+    const std::string nested = root.File("saves/korvane-soldier");
+    Settings::OpenResult opened = Settings::Open(nested);
+    ASSERT_TRUE(opened.store) << opened.message;
+    EXPECT_FALSE(opened.recovered);
+    EXPECT_TRUE(opened.message.empty());
+    opened.store->SetInt("k", 1);
+    EXPECT_EQ(test::ReadBytes(root.File("saves/korvane-soldier/settings.db")).substr(0, 15),
+              "SQLite format 3");
+}
+
 TEST_F(SettingsTest, InstanceIsWhatWasSet) {
     Settings::SetInstance(store_.get());
     EXPECT_EQ(Settings::Instance(), store_.get());
