@@ -35,7 +35,9 @@ float MixAngle(float from, float to, float alpha) {
     return from + DeltaAngle(from, to) * alpha;
 }
 
-float Mix(float from, float to, float alpha) { return from + (to - from) * alpha; }
+float Mix(float from, float to, float alpha) {
+    return from + (to - from) * alpha;
+}
 
 }  // namespace
 

@@ -16,8 +16,8 @@ enum class TimelineType { BoneRotate, BoneTranslate, BoneScale, SlotAttachment, 
 struct Keyframe {
     float time = 0.0f;
     float value[4] = {0, 0, 0, 0};
-    bool stepped = false;        // hold this key's value until the next key instead of blending
-    std::string attachment;      // SlotAttachment: attachment name, empty hides the slot
+    bool stepped = false;    // hold this key's value until the next key instead of blending
+    std::string attachment;  // SlotAttachment: attachment name, empty hides the slot
 };
 
 // The keys of one property of one bone or slot, sorted by time.

@@ -58,12 +58,12 @@ void ReadBoneTimelines(const json& anim, const std::string& path, const Skeleton
             } else if (kind == "translate" || kind == "scale") {
                 bool scale = kind == "scale";
                 float def = scale ? 1.0f : 0.0f;
-                out.timelines.push_back(ReadKeys(
-                    keys, tp, scale ? TimelineType::BoneScale : TimelineType::BoneTranslate, bone, end,
-                    [def](const json& k, const std::string& kp, Keyframe& f) {
-                        f.value[0] = Num(k, "x", kp, def);
-                        f.value[1] = Num(k, "y", kp, def);
-                    }));
+                out.timelines.push_back(
+                    ReadKeys(keys, tp, scale ? TimelineType::BoneScale : TimelineType::BoneTranslate, bone,
+                             end, [def](const json& k, const std::string& kp, Keyframe& f) {
+                                 f.value[0] = Num(k, "x", kp, def);
+                                 f.value[1] = Num(k, "y", kp, def);
+                             }));
             } else {
                 Fail(tp, "unknown bone timeline '" + kind + "' (rotate, translate, scale)");
             }

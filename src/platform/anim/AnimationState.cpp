@@ -24,7 +24,9 @@ const Animation* EmptyAnimation() {
     return &empty;
 }
 
-bool Contains(const std::vector<int>& ids, int id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
+bool Contains(const std::vector<int>& ids, int id) {
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
 
 bool ValidTrack(int track) {
     if (track >= 0 && track < kMaxTracks) return true;

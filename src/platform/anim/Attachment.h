@@ -13,15 +13,15 @@ enum class AttachmentType { Rect, Circle, Polygon, Region };
 // value, so a skin can copy one and change, say, the region it draws (a gun sprite for the hand).
 struct Attachment {
     AttachmentType type = AttachmentType::Rect;
-    std::string name;            // key under which skins store it ("gun", "body"...)
-    std::string region;          // sprite region name, for Region attachments
-    Vec2 offset;                 // centre in bone space (rect, circle, region)
-    float rotation = 0.0f;       // degrees, in bone space (rect, region)
-    float width = 0.0f;          // rect and region size in skeleton units
+    std::string name;       // key under which skins store it ("gun", "body"...)
+    std::string region;     // sprite region name, for Region attachments
+    Vec2 offset;            // centre in bone space (rect, circle, region)
+    float rotation = 0.0f;  // degrees, in bone space (rect, region)
+    float width = 0.0f;     // rect and region size in skeleton units
     float height = 0.0f;
-    float radius = 0.0f;         // circle
-    int segments = 16;           // circle outline points
-    std::vector<Vec2> points;    // polygon, bone space, counter-clockwise
+    float radius = 0.0f;       // circle
+    int segments = 16;         // circle outline points
+    std::vector<Vec2> points;  // polygon, bone space, counter-clockwise
     Color color = Color::White();
 };
 

@@ -6,9 +6,13 @@ namespace ks::anim_json {
 
 using nlohmann::json;
 
-void Fail(const std::string& path, const std::string& what) { throw LoadError{path, what}; }
+void Fail(const std::string& path, const std::string& what) {
+    throw LoadError{path, what};
+}
 
-std::string Join(const std::string& path, const std::string& key) { return path.empty() ? key : path + "." + key; }
+std::string Join(const std::string& path, const std::string& key) {
+    return path.empty() ? key : path + "." + key;
+}
 
 const json& Object(const json& j, const std::string& path) {
     if (!j.is_object()) Fail(path, "must be an object");

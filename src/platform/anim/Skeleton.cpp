@@ -4,7 +4,9 @@
 
 namespace ks {
 
-float Bone::GetSkeletonRotation() const { return std::atan2(c, a) * kRad2Deg; }
+float Bone::GetSkeletonRotation() const {
+    return std::atan2(c, a) * kRad2Deg;
+}
 
 Skeleton::Skeleton(std::shared_ptr<const SkeletonData> data) : data_(std::move(data)) {
     bones_.resize(data_->bones.size());
@@ -87,9 +89,13 @@ bool Skeleton::SetSkin(const std::string& skinName) {
     return true;
 }
 
-void Skeleton::SetSkin(std::shared_ptr<const Skin> skin) { skin_ = std::move(skin); }
+void Skeleton::SetSkin(std::shared_ptr<const Skin> skin) {
+    skin_ = std::move(skin);
+}
 
-std::string Skeleton::GetSkinName() const { return skin_ ? skin_->GetName() : "default"; }
+std::string Skeleton::GetSkinName() const {
+    return skin_ ? skin_->GetName() : "default";
+}
 
 const Attachment* Skeleton::GetAttachment(int slotIndex, const std::string& name) const {
     if (name.empty()) return nullptr;

@@ -48,7 +48,9 @@ public:
         return skeleton_.GetBoneWorld(boneName, root);
     }
     // Fills `out` with what to draw this frame.
-    void CollectDrawItems(std::vector<SkeletonDrawItem>& out) const { ks::CollectDrawItems(skeleton_, root, out); }
+    void CollectDrawItems(std::vector<SkeletonDrawItem>& out) const {
+        ks::CollectDrawItems(skeleton_, root, out);
+    }
 
 private:
     Skeleton skeleton_;

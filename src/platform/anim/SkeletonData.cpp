@@ -11,9 +11,15 @@ int IndexByName(const std::vector<T>& items, const std::string& name) {
 }
 }  // namespace
 
-int SkeletonData::FindBone(const std::string& boneName) const { return IndexByName(bones, boneName); }
-int SkeletonData::FindSlot(const std::string& slotName) const { return IndexByName(slots, slotName); }
-int SkeletonData::FindEvent(const std::string& eventName) const { return IndexByName(events, eventName); }
+int SkeletonData::FindBone(const std::string& boneName) const {
+    return IndexByName(bones, boneName);
+}
+int SkeletonData::FindSlot(const std::string& slotName) const {
+    return IndexByName(slots, slotName);
+}
+int SkeletonData::FindEvent(const std::string& eventName) const {
+    return IndexByName(events, eventName);
+}
 
 const Animation* SkeletonData::FindAnimation(const std::string& animationName) const {
     auto it = animations.find(animationName);

@@ -35,7 +35,8 @@ void LocalPoints(const Attachment& a, std::vector<Vec2>& pts) {
 
 }  // namespace
 
-void CollectDrawItems(const Skeleton& skeleton, const SkeletonRoot& root, std::vector<SkeletonDrawItem>& out) {
+void CollectDrawItems(const Skeleton& skeleton, const SkeletonRoot& root,
+                      std::vector<SkeletonDrawItem>& out) {
     size_t count = 0;
     const auto& slots = skeleton.GetSlots();
     const auto& bones = skeleton.GetBones();

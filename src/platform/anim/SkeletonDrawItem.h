@@ -18,10 +18,11 @@ enum class SkeletonDrawKind {
 // One thing to draw for a skeleton, in world space, back to front in the list.
 struct SkeletonDrawItem {
     SkeletonDrawKind kind = SkeletonDrawKind::Shape;
-    std::string region;       // sprite region name (Region only)
-    std::vector<Vec2> points; // Shape: outline; Region: corners bottom-left, bottom-right, top-right, top-left
+    std::string region;  // sprite region name (Region only)
+    std::vector<Vec2>
+        points;  // Shape: outline; Region: corners bottom-left, bottom-right, top-right, top-left
     Color color = Color::White();
-    int slot = 0;             // slot index the item comes from
+    int slot = 0;  // slot index the item comes from
 };
 
 // Replaces `out` with the skeleton's visible attachments under the given root (bones as of the last

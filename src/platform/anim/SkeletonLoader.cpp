@@ -12,11 +12,11 @@ namespace ks {
 
 namespace {
 
-using nlohmann::json;
 using anim_json::Fail;
 using anim_json::LoadError;
 using anim_json::Num;
 using anim_json::Str;
+using nlohmann::json;
 
 void ReadBones(const json& root, SkeletonData& data) {
     const json& bones = anim_json::Array(root, "bones", "", true);

@@ -72,11 +72,11 @@ private:
     float delay_ = 0.0f;
     float trackTime_ = 0.0f;
     int completeCount_ = 0;
-    bool updated_ = false;   // has had at least one update (time-0 events are due on the first)
-    bool applied_ = false;   // has posed a skeleton at least once
+    bool updated_ = false;  // has had at least one update (time-0 events are due on the first)
+    bool applied_ = false;  // has posed a skeleton at least once
     bool started_ = false;
     bool ended_ = false;
-    bool mixDone_ = false;   // applied fully blended in: the entry it mixed from can go
+    bool mixDone_ = false;  // applied fully blended in: the entry it mixed from can go
     std::shared_ptr<TrackEntry> mixingFrom_;
 };
 

@@ -19,7 +19,8 @@ protected:
         Log::SetQuiet(true);
         auto& state = anim.GetState();
         state.onStart.Add([this](TrackEntry& e) { log.push_back("start " + e.GetAnimationName()); });
-        state.onEvent.Add([this](TrackEntry&, const AnimationEvent& ev) { log.push_back("event " + ev.name); });
+        state.onEvent.Add(
+            [this](TrackEntry&, const AnimationEvent& ev) { log.push_back("event " + ev.name); });
         state.onComplete.Add([this](TrackEntry& e) { log.push_back("complete " + e.GetAnimationName()); });
         state.onEnd.Add([this](TrackEntry& e) { log.push_back("end " + e.GetAnimationName()); });
     }

@@ -60,7 +60,8 @@ TEST(SkeletonLoader, BrokenFilesNameTheFileAndTheField) {
         {"setup attachment missing",
          "{" + kBones + R"(, "slots": [{"name": "s", "bone": "arm", "attachment": "gun"}]})",
          "slots[0].attachment"},
-        {"skin on unknown slot", "{" + kBones + R"(, "skins": {"default": {"hat": {}}}})", "skins.default.hat"},
+        {"skin on unknown slot", "{" + kBones + R"(, "skins": {"default": {"hat": {}}}})",
+         "skins.default.hat"},
         {"unknown attachment type",
          "{" + kBones +
              R"(, "slots": [{"name": "s", "bone": "arm"}], "skins": {"default": {"s": {"a": {"type": "star"}}}}})",
@@ -95,7 +96,8 @@ TEST(SkeletonLoader, BrokenFilesNameTheFileAndTheField) {
         {"undeclared event", "{" + kBones + R"(, "animations": {"shoot": {"events": [{"name": "bang"}]}}})",
          "animations.shoot.events[0].name"},
         {"event int not whole",
-         "{" + kBones + R"(, "events": {"bang": {}}, "animations": {"a": {"events": [{"name": "bang", "int": 1.5}]}}})",
+         "{" + kBones +
+             R"(, "events": {"bang": {}}, "animations": {"a": {"events": [{"name": "bang", "int": 1.5}]}}})",
          "animations.a.events[0].int"},
         {"duration before last key",
          "{" + kBones +
