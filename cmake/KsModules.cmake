@@ -1,5 +1,6 @@
 # Each module is one static library made of every .cpp below its folder.
-set(KS_WARNINGS -Wall -Wextra -Werror)
+# GCC 12 reports maybe-uninitialized falsely through std::variant moves at -O3; keep it a warning.
+set(KS_WARNINGS -Wall -Wextra -Werror -Wno-error=maybe-uninitialized)
 set(KS_MODULES "" CACHE INTERNAL "")
 
 function(ks_module name dir)
