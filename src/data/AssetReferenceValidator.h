@@ -15,7 +15,7 @@ struct LevelScan {
 // first variant "_1"), and the level templates' enemy and boss markers. Absent files are reported as
 // missing assets, so they can be told apart from faults in the content.
 class AssetReferenceValidator {
-  public:
+public:
     // Reads every level map: reports markers whose enemy id or boss index is not in the catalogue, or
     // whose enemy level the enemy's arrays do not cover, and a stage count that differs from the
     // number of levels. No level folder at all is a missing asset.

@@ -8,7 +8,7 @@
 // that is not JSON, or a missing, mistyped or unknown field is reported (file and field) and the
 // rest still loads, so one run shows every problem. Never throws.
 class CatalogueLoader {
-  public:
+public:
     // File names inside the catalogue folder.
     static constexpr const char* kCharacters = "characters.json";
     static constexpr const char* kGuns = "guns.json";

@@ -8,7 +8,7 @@
 // Reads each kind of catalogue record from its JSON object, field by field, reporting problems
 // through a JsonFieldReader. Fields the records document a default for may be left out.
 class CatalogueRecordReader {
-  public:
+public:
     // Problems go to `report` under `file`.
     CatalogueRecordReader(std::string file, ContentReport& report) : fields_(std::move(file), report) {}
 
@@ -35,7 +35,7 @@ class CatalogueRecordReader {
     void Read(const nlohmann::json& e, const std::string& at, SpinWheelReward& out);
     void Read(const nlohmann::json& e, const std::string& at, TaskCheckPointRewardData& out);
 
-  private:
+private:
     void ReadBase(const nlohmann::json& e, const std::string& at, AbsShopData& out);
     void ReadItem(const nlohmann::json& e, const std::string& at, AbsItemShopData& out);
     void ReadHuman(const nlohmann::json& e, const std::string& at, AbsHumanShopData& out);

@@ -16,7 +16,7 @@ struct ContentProblem {
 
 // Every problem found while loading and validating content.
 class ContentReport {
-  public:
+public:
     // Records a problem.
     void Add(ProblemKind kind, std::string file, std::string field, std::string message);
     // Records a content problem.
@@ -33,6 +33,6 @@ class ContentReport {
     // One line per problem, "file: field: message", missing assets marked as such.
     std::string ToText() const;
 
-  private:
+private:
     std::vector<ContentProblem> problems_;
 };

@@ -104,18 +104,20 @@ void CheckEnemies(const DataShopController& s, int maxLevelEnemy, ContentReport&
     }
 }
 
+void CheckReward(const RewardData& reward, bool prizesOnly, const std::string& file, const std::string& at,
+                 ContentReport& r) {
+    const USER_DATA_SIMPLE kind = reward.IndexReward;
+    if (!(prizesOnly ? IsPrizeUserData(kind) : IsCreditableUserData(kind)))
+        r.Add(file, at + ".IndexReward",
+              std::string(GetUserDataSimpleName(kind)) + " cannot be credited to the profile as a reward");
+    if (reward.amount <= 0 && kind != USER_DATA_SIMPLE::IS_BOUGHT_STARTER_PACK)
+        r.Add(file, at + ".amount", "must be above 0");
+}
+
 void CheckRewards(const std::vector<RewardData>& list, bool prizesOnly, const std::string& file,
                   const std::string& at, ContentReport& r) {
-    for (size_t i = 0; i < list.size(); ++i) {
-        const std::string rat = at + "[" + std::to_string(i) + "]";
-        const USER_DATA_SIMPLE kind = list[i].IndexReward;
-        if (!(prizesOnly ? IsPrizeUserData(kind) : IsCreditableUserData(kind)))
-            r.Add(
-                file, rat + ".IndexReward",
-                std::string(GetUserDataSimpleName(kind)) + " cannot be credited to the profile as a reward");
-        if (list[i].amount <= 0 && kind != USER_DATA_SIMPLE::IS_BOUGHT_STARTER_PACK)
-            r.Add(file, rat + ".amount", "must be above 0");
-    }
+    for (size_t i = 0; i < list.size(); ++i)
+        CheckReward(list[i], prizesOnly, file, at + "[" + std::to_string(i) + "]", r);
 }
 
 void CheckWeighted(const std::vector<SpinWheelReward>& list, const char* name, ContentReport& r) {
@@ -125,7 +127,7 @@ void CheckWeighted(const std::vector<SpinWheelReward>& list, const char* name, C
     for (size_t i = 0; i < list.size(); ++i) {
         if (list[i].probability < 0) r.Add(file, At(name, i) + ".probability", "must not be negative");
         total += list[i].probability;
-        CheckRewards({list[i].items}, true, file, At(name, i) + ".items", r);
+        CheckReward(list[i].items, true, file, At(name, i) + ".items", r);
     }
     if (total <= 0) r.Add(file, name, "weights sum to zero, nothing can be drawn");
 }

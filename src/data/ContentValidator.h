@@ -8,7 +8,7 @@
 // lengths for every level and rank, default weapons that are guns, reward kinds the profile can
 // credit, weights that can be drawn, store product indices, and sane numbers.
 class ContentValidator {
-  public:
+public:
     // Loads and checks all content under `assetsDir` (catalogue, the sprites and sounds it names,
     // and the level templates), and returns every problem found.
     static ContentReport ValidateAll(const std::string& assetsDir);

@@ -11,7 +11,7 @@
 // Fixed tables of the catalogue: which id sits at which index of its list, the item type of an id,
 // ranks and their limits, and the shared constants of the economy.
 class DataConfig {
-  public:
+public:
     // Level and rank of a freshly granted item.
     static constexpr int defaultLevel = 0;
     static constexpr int defaultRank = 0;

@@ -13,7 +13,7 @@
 // The whole shop data: every list of the catalogue in catalogue order (entry k has the id that the
 // type's map sends to k), the reward tables, packs and booster prices. Filled by CatalogueLoader.
 class DataShopController {
-  public:
+public:
     std::vector<CharacterShopData> listDataPlayerShop;
     std::vector<WeaponShopData> listWeaponShopData;
     std::vector<ShopDataEnemy> listEnemyShopData;

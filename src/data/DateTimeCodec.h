@@ -10,7 +10,7 @@
 // time, so stored values are negative. Instants are held as system_clock time points; local
 // calendar fields come from the process time zone (TZ), read at each conversion.
 class DateTimeCodec {
-  public:
+public:
     using TimePoint = std::chrono::system_clock::time_point;
 
     // Wall-clock fields of an instant in the local time zone.

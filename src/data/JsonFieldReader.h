@@ -10,7 +10,7 @@
 // Reads typed fields out of one content file's JSON, reporting every missing, mistyped or unknown
 // field with the file and the field's path instead of throwing.
 class JsonFieldReader {
-  public:
+public:
     // Reports go to `report` under `file` (a name relative to the assets folder).
     JsonFieldReader(std::string file, ContentReport& report) : file_(std::move(file)), report_(report) {}
 
@@ -44,7 +44,7 @@ class JsonFieldReader {
     bool CheckObject(const nlohmann::json& obj, const std::string& path,
                      std::initializer_list<const char*> known);
 
-  private:
+private:
     const nlohmann::json* Find(const nlohmann::json& obj, const char* key, const std::string& path,
                                bool required);
     static std::string Join(const std::string& path, const char* key);

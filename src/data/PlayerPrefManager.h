@@ -10,7 +10,7 @@
 // text and value form is fixed here. Booleans are stored as 1 and 0 and read true only when equal to
 // 1. With no store installed, reads give their defaults and writes are dropped (logged once).
 class PlayerPrefManager {
-  public:
+public:
     static constexpr std::string_view keyDataUserSimple = "keyDataUser{0}";
     static constexpr std::string_view keyQuantityCharacter = "keyQuantityCharacter{0}";
     static constexpr std::string_view keyQuantityAchivement = "keyQuantityAchivement{0}";

@@ -8,7 +8,7 @@
 // Shared string constants (keys, scene names, formats, popup texts) and the placeholder formatter
 // that fills them: "{0}" takes the first argument, "{1:00}" the second padded to two digits.
 class StringHelper {
-  public:
+public:
     static constexpr std::string_view keyTryAmountItem = "UIUpgradeKeyTryAmountItem_{0}";
     static constexpr std::string_view MUSIC_MUTE = "music_mute";
     static constexpr std::string_view QUIET_MODE = "quite_mod";
@@ -85,7 +85,7 @@ class StringHelper {
     // Name of a rank; "Common" for an invalid rank.
     static std::string_view GetRankName(int rank);
 
-  private:
+private:
     static std::string FormatArgsArray(std::string_view format, const std::string* args, size_t count);
     static std::string ToText(std::string_view s) { return std::string(s); }
     static std::string ToText(const std::string& s) { return s; }
