@@ -8,7 +8,7 @@ namespace ks {
 // lower-left corner at the origin. Levels use the default of 1-unit cells at (0, 0), so a cell's
 // integer coordinates are also the world point of its lower-left corner.
 class Grid {
-  public:
+public:
     // 1-unit cells with cell (0, 0) at the origin.
     Grid() = default;
     // Cells of `cellSize` units (> 0) with cell (0, 0)'s lower-left corner at `origin`.
@@ -28,7 +28,7 @@ class Grid {
     // World point of cell (0, 0)'s lower-left corner.
     Vec2 GetOrigin() const { return origin_; }
 
-  private:
+private:
     float cellSize_ = 1.0f;
     Vec2 origin_;
 };

@@ -11,14 +11,14 @@ namespace ks {
 // A content error already worded for the designer: "file: field: what is wrong". Thrown only inside
 // the map loader, which turns it into its error result; it never leaves the loader.
 class ContentError : public std::runtime_error {
-  public:
+public:
     using std::runtime_error::runtime_error;
 };
 
 // A JSON value together with the file it came from and its path in that file ("layers[2].data"), so
 // that every type check can name exactly what is wrong. Accessors throw ContentError.
 class JsonField {
-  public:
+public:
     // Wraps a value of `file`; `path` is "" for the document root. The value must outlive the field.
     JsonField(const nlohmann::json& value, std::string file, std::string path = {});
 
@@ -64,7 +64,7 @@ class JsonField {
     // The path of this value in its file.
     const std::string& Path() const { return path_; }
 
-  private:
+private:
     [[noreturn]] void FailType(std::string_view expected) const;
 
     const nlohmann::json* value_;

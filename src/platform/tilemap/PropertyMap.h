@@ -30,7 +30,7 @@ struct PropertyValue {
 // kind that does not fit, so game code reading authored values never fails on a bad one; the
 // content validator is what reports such values.
 class PropertyMap {
-  public:
+public:
     // Sets or replaces a property.
     void Set(std::string name, PropertyValue value);
     // True when a property of this name exists (of any kind).
@@ -54,7 +54,7 @@ class PropertyMap {
     // All properties, ordered by name.
     const std::map<std::string, PropertyValue, std::less<>>& All() const { return values_; }
 
-  private:
+private:
     std::map<std::string, PropertyValue, std::less<>> values_;
 };
 

@@ -6,7 +6,7 @@ namespace ks {
 // A tile that alternates two sprites in a checkerboard: cells whose x + y is even show the even
 // sprite, the others the odd one. Negative cells follow the same pattern (-1 + 0 is odd).
 class RuleTile : public Tile {
-  public:
+public:
     // `evenSprite` is also the tile's main sprite.
     RuleTile(std::string evenSprite, std::string oddSprite, PropertyMap properties = {});
 
@@ -16,7 +16,7 @@ class RuleTile : public Tile {
     // The sprite of cells whose x + y is odd.
     const std::string& GetOddSprite() const { return oddSprite_; }
 
-  private:
+private:
     std::string oddSprite_;
 };
 

@@ -10,7 +10,7 @@ namespace ks {
 // resolves the name. Tiles are immutable once placed and shared by every cell that uses them (held
 // through std::shared_ptr<const Tile>, usually owned by a TileSet).
 class Tile {
-  public:
+public:
     // A tile that always shows `sprite`; `tileClass` is the class authored for it, if any.
     explicit Tile(std::string sprite, PropertyMap properties = {}, std::string tileClass = {});
     virtual ~Tile() = default;
@@ -24,7 +24,7 @@ class Tile {
     // Custom properties authored on the tile.
     const PropertyMap& GetProperties() const { return properties_; }
 
-  private:
+private:
     std::string sprite_;
     PropertyMap properties_;
     std::string class_;

@@ -32,13 +32,13 @@ TileMap& TileMap::operator=(const TileMap& other) {
 }
 
 const Tile* TileMap::GetTile(Cell cell) const {
-    auto it = tiles_.find(cell);
-    return it == tiles_.end() ? nullptr : it->second.get();
+    const auto* slot = tiles_.Find(cell);
+    return slot ? slot->get() : nullptr;
 }
 
 std::shared_ptr<const Tile> TileMap::GetTileShared(Cell cell) const {
-    auto it = tiles_.find(cell);
-    return it == tiles_.end() ? nullptr : it->second;
+    const auto* slot = tiles_.Find(cell);
+    return slot ? *slot : nullptr;
 }
 
 const std::string& TileMap::GetSprite(Cell cell) const {
@@ -51,46 +51,39 @@ void TileMap::SetTile(Cell cell, std::shared_ptr<const Tile> tile) {
         ClearTile(cell);
         return;
     }
-    auto [it, inserted] = tiles_.try_emplace(cell, tile);
-    if (!inserted) {
-        if (it->second == tile) return;
-        it->second = std::move(tile);
-    }
+    if (!tiles_.Set(cell, std::move(tile))) return;
     bounds_ = bounds_.Including(cell);
     NotifyChanged(cell);
 }
 
 void TileMap::ClearTile(Cell cell) {
-    if (tiles_.erase(cell) == 0) return;
+    if (!tiles_.Erase(cell)) return;
     NotifyChanged(cell);
 }
 
 void TileMap::ClearAllTiles() {
     std::vector<Cell> cleared = GetUsedCells();
-    tiles_.clear();
+    tiles_.Clear();
     for (Cell c : cleared) NotifyChanged(c);
 }
 
 void TileMap::ForEachTile(const std::function<void(Cell, const Tile&)>& visit) const {
-    for (const auto& [cell, tile] : tiles_) visit(cell, *tile);
+    for (Cell c : tiles_.SortedCells()) visit(c, **tiles_.Find(c));
 }
 
 std::vector<Cell> TileMap::GetUsedCells() const {
-    std::vector<Cell> cells;
-    cells.reserve(tiles_.size());
-    for (const auto& entry : tiles_) cells.push_back(entry.first);
-    return cells;
+    return tiles_.SortedCells();
 }
 
 void TileMap::SetCellBounds(CellBounds bounds) {
     if (bounds.IsEmpty()) bounds = {};
-    for (const auto& entry : tiles_) bounds = bounds.Including(entry.first);
+    tiles_.ForEachUnordered([&](Cell c, const Tile&) { bounds = bounds.Including(c); });
     bounds_ = bounds;
 }
 
 void TileMap::CompressBounds() {
     bounds_ = {};
-    for (const auto& entry : tiles_) bounds_ = bounds_.Including(entry.first);
+    tiles_.ForEachUnordered([&](Cell c, const Tile&) { bounds_ = bounds_.Including(c); });
 }
 
 WorldBounds TileMap::GetLocalBounds() const {

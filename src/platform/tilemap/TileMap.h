@@ -9,6 +9,7 @@
 #include "platform/tilemap/Cell.h"
 #include "platform/tilemap/Grid.h"
 #include "platform/tilemap/Tile.h"
+#include "platform/tilemap/TileStore.h"
 
 namespace ks {
 
@@ -29,7 +30,7 @@ struct WorldBounds {
 // version and tells the change listeners, so a renderer or a path grid can tell what moved. Writing
 // the tile a cell already holds is not a change.
 class TileMap {
-  public:
+public:
     using ChangeListener = std::function<void(Cell)>;
 
     // An empty map on the given grid.
@@ -41,7 +42,7 @@ class TileMap {
     TileMap& operator=(TileMap&&) noexcept = default;
 
     // True when the cell holds a tile.
-    bool HasTile(Cell cell) const { return tiles_.count(cell) != 0; }
+    bool HasTile(Cell cell) const { return tiles_.Find(cell) != nullptr; }
     // The cell's tile, or null when it is empty.
     const Tile* GetTile(Cell cell) const;
     // The cell's tile as a shared reference, or null when it is empty.
@@ -56,7 +57,7 @@ class TileMap {
     void ClearAllTiles();
 
     // Number of cells holding a tile.
-    std::size_t GetUsedCellCount() const { return tiles_.size(); }
+    std::size_t GetUsedCellCount() const { return tiles_.Size(); }
     // Calls `visit(cell, tile)` for every used cell in position order (x fastest, then y). The map
     // must not be changed during the visit.
     void ForEachTile(const std::function<void(Cell, const Tile&)>& visit) const;
@@ -101,7 +102,7 @@ class TileMap {
     // The layer's name.
     const std::string& GetName() const { return name_; }
 
-  private:
+private:
     struct Listener {
         int id;
         ChangeListener fn;
@@ -111,7 +112,7 @@ class TileMap {
 
     std::string name_;
     Grid grid_;
-    std::map<Cell, std::shared_ptr<const Tile>> tiles_;
+    TileStore tiles_;
     std::map<Cell, std::map<std::string, int, std::less<>>> cellProperties_;
     CellBounds bounds_;
     std::uint64_t version_ = 0;

@@ -21,7 +21,7 @@ struct TileImage {
 // shared references to the same tile objects, so a tile stays alive while any map uses it, even after
 // its set is gone.
 class TileSet {
-  public:
+public:
     // An empty set; `tileWidth` and `tileHeight` are the tiles' size in pixels as authored.
     explicit TileSet(std::string name = {}, int tileWidth = 0, int tileHeight = 0);
 
@@ -43,7 +43,7 @@ class TileSet {
     // Tile height in pixels as authored.
     int GetTileHeight() const { return tileHeight_; }
 
-  private:
+private:
     struct Entry {
         std::shared_ptr<const Tile> tile;
         TileImage image;

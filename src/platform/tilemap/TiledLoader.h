@@ -24,7 +24,7 @@ struct TiledLoadResult {
 // the tile layers and among the object layers. Coordinates are converted as described in
 // TiledMap.h. Any malformed or unreadable file gives an error result; nothing is thrown.
 class TiledLoader {
-  public:
+public:
     // Reads a whole file into `contents`; false when it cannot be read.
     using ReadFileFn = std::function<bool(const std::string& path, std::string& contents)>;
 
@@ -39,7 +39,7 @@ class TiledLoader {
     // Reads a file from the file system; the default file reader.
     static bool ReadFromDisk(const std::string& path, std::string& contents);
 
-  private:
+private:
     ReadFileFn readFile_;
 };
 

@@ -12,14 +12,14 @@ namespace ks {
 // The work behind TiledLoader: reads one map file and the tilesets it names. Throws ContentError
 // on the first problem; TiledLoader turns that into its error result.
 class TiledMapReader {
-  public:
+public:
     // Reads files through `readFile`.
     explicit TiledMapReader(const TiledLoader::ReadFileFn& readFile);
 
     // The map at `path`.
     TiledMap Read(const std::string& path);
 
-  private:
+private:
     nlohmann::json ParseFile(const std::string& path, const JsonField* namedBy);
     void ReadHeader(const JsonField& root);
     void ReadTileSets(const JsonField& root);

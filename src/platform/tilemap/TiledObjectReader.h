@@ -22,7 +22,7 @@ struct TiledMapFrame {
 
 // Turns the objects of an object layer into markers.
 class TiledObjectReader {
-  public:
+public:
     // Reads `layer.objects`; throws ContentError naming the file and field of the first problem.
     static std::vector<Marker> Read(const JsonField& layer, const std::string& layerName,
                                     const TiledMapFrame& frame);

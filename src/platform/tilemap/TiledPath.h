@@ -6,7 +6,7 @@ namespace ks {
 
 // Paths inside level files are relative to the file that holds them.
 class TiledPath {
-  public:
+public:
     // The folder of a file path ("" for a bare file name).
     static std::string FolderOf(const std::string& file) {
         return std::filesystem::path(file).parent_path().generic_string();

@@ -9,7 +9,7 @@ namespace ks {
 
 // Reading of the editor's custom properties and colours; failures throw ContentError naming the field.
 class TiledProperties {
-  public:
+public:
     // The "properties" array of a map, layer, tile or object (empty when it has none).
     static PropertyMap Read(const JsonField& owner);
     // A colour written as "#AARRGGBB" or "#RRGGBB"; "" (an unset colour) reads as clear.

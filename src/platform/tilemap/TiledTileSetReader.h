@@ -16,7 +16,7 @@ namespace ks {
 //   "ItemTile"  int property "kind": the item or box kind (required)
 //   any other   a plain tile that keeps the class name
 class TiledTileSetReader {
-  public:
+public:
     // Reads `root`; image paths are resolved against `folder` (the tileset file's folder). Throws
     // ContentError naming the file and field of the first problem.
     static std::shared_ptr<TileSet> Read(const JsonField& root, const std::string& folder);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -13,7 +14,7 @@ namespace ks {
 namespace {
 
 class TileMapTest : public ::testing::Test {
-  protected:
+protected:
     std::shared_ptr<const Tile> wall = std::make_shared<Tile>("wall");
     std::shared_ptr<const Tile> crate = std::make_shared<ItemTile>("crate", 3);
     TileMap map{"Obstacle"};
@@ -81,6 +82,27 @@ TEST_F(TileMapTest, IteratesUsedCellsInRowOrder) {
     map.ForEachTile([&](Cell c, const Tile&) { seen.push_back(c); });
     EXPECT_EQ(seen, (std::vector<Cell>{{3, -2}, {-1, 1}, {0, 1}, {1, 1}}));
     EXPECT_EQ(map.GetUsedCells(), seen);
+}
+
+// Cells are stored in 16 x 16 chunks; neighbours across chunk edges, on both sides of zero, must not
+// alias one another.
+TEST_F(TileMapTest, CellsAcrossChunkEdgesStayDistinct) {
+    const std::vector<Cell> cells = {{-17, -17}, {-16, -17}, {-1, -1}, {0, -1}, {15, 15}, {16, 15}, {-1, 16}};
+    for (Cell c : cells) map.SetTile(c, wall);
+    EXPECT_EQ(map.GetUsedCells(), cells);  // already in position order
+    for (Cell c : cells) {
+        for (Cell d : {Cell{1, 0}, Cell{0, 1}, Cell{-1, 0}, Cell{0, -1}}) {
+            Cell n = c + d;
+            bool expected = std::find(cells.begin(), cells.end(), n) != cells.end();
+            EXPECT_EQ(map.HasTile(n), expected) << n.x << "," << n.y;
+        }
+    }
+    map.ClearTile({-1, -1});
+    EXPECT_FALSE(map.HasTile({-1, -1}));
+    EXPECT_TRUE(map.HasTile({0, -1}));
+    EXPECT_EQ(map.GetUsedCellCount(), cells.size() - 1);
+    map.CompressBounds();
+    EXPECT_EQ(map.GetCellBounds(), (CellBounds{{-17, -17}, {17, 17}}));
 }
 
 TEST_F(TileMapTest, CellPropertiesAreIndependentOfTiles) {

@@ -23,7 +23,7 @@ std::string ReadFixture(const std::string& name) {
 
 // The fixture level held in memory under "lv/", so each case can break one field of one file.
 class LevelFiles {
-  public:
+public:
     LevelFiles() {
         for (const char* f : {"tiny.tmj", "terrain.tsj", "props.tsj"})
             files_[std::string("lv/") + f] = ReadFixture(f);
@@ -55,7 +55,7 @@ class LevelFiles {
         return loader.Load("lv/tiny.tmj");
     }
 
-  private:
+private:
     std::map<std::string, std::string> files_;
 };
 
