@@ -193,9 +193,11 @@ def bush(c):
 
 def wall_block(col, pattern):
     def fn(c):
-        c.rect(0, 0, T, T, shade(col, -0.35))
-        c.rect(0, 0, T, T - 6, shade(col, 0.1), shade(col, -0.15))
-        c.rect(0, 0, T, 4, shade(col, 0.35))
+        # Full-cell walls get their outline inside the cell, since nothing outside it is drawn.
+        c.rect(0, 0, T, T, (40, 34, 44))
+        c.rect(2, 2, T - 2, T - 2, shade(col, -0.4))
+        c.rect(2, 2, T - 2, T - 8, shade(col, 0.1), shade(col, -0.15))
+        c.rect(2, 2, T - 2, 6, shade(col, 0.35))
         if pattern == "brick":
             for row in range(4):
                 y = 4 + row * 13.5
@@ -221,7 +223,7 @@ WALLS = [
     ("crate", crate((176, 120, 64), (120, 76, 40))), ("crate_steel", crate((110, 120, 136), None, steel=True)),
     ("sandbags_h", sandbags(False)), ("sandbags_v", sandbags(True)),
     ("tree_round", tree_round), ("tree_pine", tree_pine), ("bush", bush),
-    ("wall_concrete", wall_block((170, 170, 166), "plain")), ("wall_brick", wall_block((176, 84, 62), "brick")),
+    ("wall_concrete", wall_block((150, 146, 136), "plain")), ("wall_brick", wall_block((176, 84, 62), "brick")),
     ("wall_steel", wall_block((100, 110, 126), "steel")),
 ]
 
