@@ -7,9 +7,11 @@
 namespace ks {
 namespace {
 
+// Logs into a vector owned by the test, so the log outlives a destroyed runner.
 class Runner : public Behaviour {
 public:
-    std::vector<std::string> log;
+    explicit Runner(std::vector<std::string>& sink) : log(sink) {}
+    std::vector<std::string>& log;
 
     Routine GameWait(double s) {
         co_await WaitForSeconds{s};
@@ -41,7 +43,8 @@ public:
 
 struct RoutineFixture : ::testing::Test {
     Engine engine{std::make_unique<ManualClock>()};
-    Runner* runner = engine.scene().CreateObject("runner")->AddComponent<Runner>();
+    std::vector<std::string> log;
+    Runner* runner = engine.scene().CreateObject("runner")->AddComponent<Runner>(log);
     void Frames(int n) {
         for (int i = 0; i < n; ++i) engine.Step(0.1f);
     }
@@ -80,7 +83,7 @@ TEST_F(RoutineFixture, DisablingOrDestroyingStopsRoutines) {
     runner->StartRoutine(runner->GameWait(0.2));
     engine.scene().Destroy(&runner->gameObject());
     Frames(5);
-    EXPECT_TRUE(runner->log.empty());
+    EXPECT_TRUE(log.empty());
     EXPECT_EQ(engine.routines().Count(), 0u);
 }
 
