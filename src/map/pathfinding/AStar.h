@@ -16,7 +16,7 @@ namespace Toolbox {
 // "no route" without searching when the goal lies in another region. Reuses buffers kept in the grid,
 // so one grid serves one search at a time.
 class AStar {
-  public:
+public:
     // The game's entry point: a route between two world points as cell centres, start first. None when
     // both points fall in one cell or no route exists (a far-off goal such as the stop point included).
     static std::optional<std::vector<Point3>> FindPathClosest(const PathGrid& map, Point3 start, Point3 goal);

@@ -14,7 +14,7 @@ class PathGrid;
 // connected exactly when a path of straight steps joins them, and one label per region answers
 // "is there any route" before a search starts. Rebuilt only when the grid's version changes.
 class GridIndex {
-  public:
+public:
     // Brings the copy up to date with `grid` (cheap when nothing changed).
     void Refresh(const PathGrid& grid);
 
@@ -41,7 +41,7 @@ class GridIndex {
     // True when some route leads from `start` (which may itself be blocked or outside) to `goal`.
     bool CanReach(Cell start, Cell goal) const;
 
-  private:
+private:
     void LabelRegions();
 
     CellBounds bounds_{};

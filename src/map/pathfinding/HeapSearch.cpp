@@ -26,21 +26,17 @@ struct AnyHeuristic {
     float operator()(int x, int y, int z) const { return h({x, y, z}, goal); }
 };
 
-bool Later(const auto& a, const auto& b) {
-    return a.priority > b.priority || (a.priority == b.priority && a.order > b.order);
-}
-
 }  // namespace
 
 // One query's loop, specialised on the heuristic so the game's Euclidean one is inlined.
 template <class H>
 class HeapSearchRun {
-  public:
+public:
     HeapSearchRun(HeapSearch& s, const GridIndex& index, H h) : s_(s), index_(index), h_(h) {}
 
     void Loop(Cell start) {
-        while (!s_.heap_.empty()) {
-            const int32_t current = s_.Pop().node;
+        while (!s_.heap_.IsEmpty()) {
+            const int32_t current = s_.Pop();
             if (current == s_.goalNode_) return;
             if (s_.expandedStamp_[static_cast<size_t>(current)] == s_.stamp_) continue;
             s_.expandedStamp_[static_cast<size_t>(current)] = s_.stamp_;
@@ -52,7 +48,7 @@ class HeapSearchRun {
         }
     }
 
-  private:
+private:
     // The start may be blocked or outside the bounds, so its neighbours are found by cell.
     void ExpandStart(Cell v) {
         for (const Cell& d : Utils::FourDirections) TryCell(v, v + d, 1.0f);
@@ -135,20 +131,17 @@ void HeapSearch::Reset(const GridIndex& index) {
         std::fill(expandedStamp_.begin(), expandedStamp_.end(), 0);
         stamp_ = 1;
     }
-    heap_.clear();
-    order_ = 0;
+    heap_.Clear();
+    entryNode_.clear();
 }
 
 void HeapSearch::Push(int32_t node, float priority) {
-    heap_.push_back({priority, order_++, node});
-    std::push_heap(heap_.begin(), heap_.end(), [](const Entry& a, const Entry& b) { return Later(a, b); });
+    heap_.Push(KeyHeap::MakeKey(priority, static_cast<uint32_t>(entryNode_.size())));
+    entryNode_.push_back(node);
 }
 
-HeapSearch::Entry HeapSearch::Pop() {
-    std::pop_heap(heap_.begin(), heap_.end(), [](const Entry& a, const Entry& b) { return Later(a, b); });
-    const Entry e = heap_.back();
-    heap_.pop_back();
-    return e;
+int32_t HeapSearch::Pop() {
+    return entryNode_[KeyHeap::OrderOf(heap_.Pop())];
 }
 
 std::vector<Cell> HeapSearch::BuildPath(const GridIndex& index, Cell start) const {

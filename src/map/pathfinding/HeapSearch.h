@@ -5,6 +5,7 @@
 
 #include "map/pathfinding/Cell.h"
 #include "map/pathfinding/GridIndex.h"
+#include "map/pathfinding/KeyHeap.h"
 #include "map/pathfinding/Utils.h"
 
 namespace Toolbox {
@@ -14,32 +15,28 @@ namespace Toolbox {
 // A cell taken from the heap again at the cost it was already expanded with is skipped: expanding it
 // again could not lower any cost, so the result is unchanged.
 class HeapSearch {
-  public:
+public:
     // Cells from `start` to `goal` with straight runs compressed, or none when no route exists.
     // `index` must be current for the grid searched.
     std::optional<std::vector<Cell>> Run(const GridIndex& index, Cell start, Cell goal, Heuristic h);
 
-  private:
-    struct Entry {
-        float priority;
-        uint32_t order;
-        int32_t node;
-    };
+private:
     template <class H>
     friend class HeapSearchRun;
 
     void Reset(const GridIndex& index);
     void Push(int32_t node, float priority);
-    Entry Pop();
+    int32_t Pop();
     std::vector<Cell> BuildPath(const GridIndex& index, Cell start) const;
 
     std::vector<float> cost_;
     std::vector<int32_t> from_;
     std::vector<uint32_t> costStamp_;
     std::vector<uint32_t> expandedStamp_;
-    std::vector<Entry> heap_;
+    KeyHeap heap_;
+    // The node of each queued entry, by queue order.
+    std::vector<int32_t> entryNode_;
     uint32_t stamp_ = 0;
-    uint32_t order_ = 0;
     int32_t startNode_ = 0;
     int32_t goalNode_ = 0;
 };

@@ -9,7 +9,7 @@ namespace Toolbox {
 // The graph the search walks: every empty cell of the grid, joined to its eight neighbours, except that
 // a diagonal step needs both side cells empty too (no cutting a wall's corner).
 class MoveGraph {
-  public:
+public:
     // Walks `map`, which must outlive the graph.
     explicit MoveGraph(const PathGrid& map) : map(map) {}
 

@@ -17,7 +17,7 @@ class SearchWorkspace;
 // counts as blocked. A tile map keeps one of these in step by calling `SetBlocked` / `ClearBlocked`
 // whenever it sets or removes a tile, or sets the bounds itself with `SetCellBounds`.
 class PathGrid {
-  public:
+public:
     // The largest number of cells the bounds may cover; a level window is a few thousand.
     static constexpr int64_t kMaxCells = int64_t{1} << 24;
 
@@ -64,7 +64,7 @@ class PathGrid {
     // The reusable search buffers of this grid (created on first use). Not for concurrent searches.
     SearchWorkspace& GetWorkspace() const;
 
-  private:
+private:
     int StorageIndex(Cell cell) const;
     void GrowStorageToHold(Cell cell);
     void Reshape(CellBounds storage);

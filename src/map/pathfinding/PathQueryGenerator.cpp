@@ -10,7 +10,7 @@ namespace {
 
 // splitmix64: tiny, seedable and the same everywhere.
 class Stream {
-  public:
+public:
     explicit Stream(uint64_t seed) : state_(seed) {}
     uint64_t Next() {
         uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
@@ -21,12 +21,12 @@ class Stream {
     int Below(int n) { return static_cast<int>(Next() % static_cast<uint64_t>(n)); }
     float Unit() { return static_cast<float>(Next() >> 40) / static_cast<float>(1 << 24); }
 
-  private:
+private:
     uint64_t state_;
 };
 
 class Builder {
-  public:
+public:
     Builder(PathWorkload& w, int width, int height, uint64_t seed)
         : w_(w), width_(width), height_(height), random_(seed) {}
 
@@ -43,8 +43,7 @@ class Builder {
         for (int tries = 0; tries < count * 20 && static_cast<int>(w_.reachable.size()) < count; ++tries) {
             const Cell start = FreeCell();
             const Cell goal = AnyCell();
-            const PathQuery q{Center(start), Center(goal)};
-            if (AStar::FindPathClosest(w_.grid, q.start, q.goal)) w_.reachable.push_back(q);
+            if (goal != start && HasRoute(start, goal)) w_.reachable.push_back({Center(start), Center(goal)});
         }
     }
 
@@ -59,12 +58,20 @@ class Builder {
                 continue;
             }
             const Cell goalCell = w_.grid.WorldToCell(q.goal);
-            if (goalCell == start || AStar::FindPathClosest(w_.grid, q.start, q.goal)) continue;
+            if (goalCell == start || HasRoute(start, goalCell)) continue;
             w_.unreachable.push_back(q);
         }
     }
 
-  private:
+private:
+    // Whether the search would find a route, without running it.
+    bool HasRoute(Cell start, Cell goal) const {
+        const GridIndex& index = w_.grid.GetWorkspace().Prepare(w_.grid);
+        if (!index.IsCellEmpty(goal))
+            goal = AStar::ClosestCell(AStar::OpenCells(w_.grid, start, goal), start, goal);
+        return index.CanReach(start, goal);
+    }
+
     Cell AnyCell() { return {random_.Below(width_), random_.Below(height_), 0}; }
     // A free cell when one turns up soon; a nearly solid grid may give a blocked one.
     Cell FreeCell() {
@@ -82,14 +89,30 @@ class Builder {
 
 }  // namespace
 
-PathWorkload PathQueryGenerator::Make(int width, int height, float wallShare, int count, uint64_t seed) {
+PathWorkload PathQueryGenerator::Make(int width, int height, float wallShare, int reachable, int unreachable,
+                                      uint64_t seed) {
     PathWorkload workload;
-    if (width <= 0 || height <= 0 || count <= 0) return workload;
+    workload.name = std::to_string(width) + "x" + std::to_string(height);
+    if (width <= 0 || height <= 0) return workload;
     Builder b(workload, width, height, seed);
     b.Walls(wallShare < 1.0f ? wallShare : 0.99f);
-    b.Reachable(count);
-    b.Unreachable(count);
+    b.Reachable(reachable);
+    b.Unreachable(unreachable);
     return workload;
+}
+
+}  // namespace Toolbox
+
+namespace Toolbox {
+
+std::vector<PathWorkload> PathQueryGenerator::MakeBenchmarkSet() {
+    // Fewer unreachable requests: the textbook search spends longest on them, exhausting the region.
+    constexpr int kReachable = 100;
+    constexpr int kUnreachable = 30;
+    std::vector<PathWorkload> set;
+    set.push_back(Make(20, 150, 0.25f, kReachable, kUnreachable, 0x5EED2015ull));
+    set.push_back(Make(64, 256, 0.25f, kReachable, kUnreachable, 0x5EED6425ull));
+    return set;
 }
 
 }  // namespace Toolbox

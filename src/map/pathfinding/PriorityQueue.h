@@ -9,7 +9,7 @@ namespace Toolbox {
 // equal lowest priority the one queued first comes out first.
 template <class T>
 class PriorityQueue {
-  public:
+public:
     // Appends an entry.
     void Enqueue(T item, float priority) { elements_.emplace_back(std::move(item), priority); }
 
@@ -28,7 +28,7 @@ class PriorityQueue {
     // Number of entries waiting.
     int Count() const { return static_cast<int>(elements_.size()); }
 
-  private:
+private:
     std::vector<std::pair<T, float>> elements_;
 };
 

@@ -13,7 +13,7 @@ namespace Toolbox {
 // no closed set. It gives exactly the results of `AStar`, much more slowly; it is kept as the yardstick
 // the fast search is measured and checked against. The game calls `AStar`.
 class ReferenceAStar {
-  public:
+public:
     // World form: none when both points fall in one cell, else the cell form's cells as world centres.
     static std::optional<std::vector<Point3>> FindPathClosest(const PathGrid& map, Point3 start, Point3 goal);
     // Cell form: a blocked or outside goal is first replaced by its substitute; then the search.

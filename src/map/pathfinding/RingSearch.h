@@ -10,12 +10,12 @@ namespace Toolbox {
 // The fast form of the blocked-goal walk (`AStar::OpenCells`): the same stateful breadth-first walk out
 // from the goal, step for step, on flat arrays kept between queries instead of hash maps.
 class RingSearch {
-  public:
+public:
     // The candidate cells for a blocked `goal`, each once, in the order first found. `index` must be
     // current for the grid searched.
     const std::vector<Cell>& Run(const GridIndex& index, Cell start, Cell goal);
 
-  private:
+private:
     struct Waiting {
         Cell cell;
         int32_t node;

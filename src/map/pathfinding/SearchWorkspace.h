@@ -10,7 +10,7 @@ class PathGrid;
 // The buffers one grid's searches reuse: the flat copy of the grid with its region labels, the A*
 // arrays and heap, and the blocked-goal walk's arrays. Each grid owns one (`PathGrid::GetWorkspace`).
 class SearchWorkspace {
-  public:
+public:
     // The flat copy of `grid`, refreshed first when the grid changed since the last search.
     const GridIndex& Prepare(const PathGrid& grid) {
         index.Refresh(grid);

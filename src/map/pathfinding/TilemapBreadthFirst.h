@@ -9,7 +9,7 @@ namespace Toolbox {
 
 // Breadth-first walk over grid cells driven by a caller's connection test.
 class TilemapBreadthFirst {
-  public:
+public:
     // Decides whether the walk may step from the first cell to the second. It may keep state: it is
     // called for every neighbour of every cell taken from the queue, visited or not.
     using ConnectionTest = std::function<bool(Cell current, Cell next)>;

@@ -9,7 +9,7 @@ namespace Toolbox {
 
 // The cell queries the searches make of the path-finding grid.
 class TilemapExtensions {
-  public:
+public:
     // True when the cell lies in the grid's used bounds.
     static bool IsInBounds(const PathGrid& map, Cell cell) { return map.GetCellBounds().Contains(cell); }
     // True when the cell is in bounds and holds no tile: a cell a character may stand on.

@@ -10,7 +10,7 @@ using Heuristic = float (*)(Cell from, Cell to);
 
 // Direction tables and the distance measures every search here shares.
 class Utils {
-  public:
+public:
     // Right, down, left, up: the order in which straight neighbours are tried.
     static constexpr std::array<Cell, 4> FourDirections = {{{1, 0, 0}, {0, -1, 0}, {-1, 0, 0}, {0, 1, 0}}};
     // The diagonal neighbours, in the order they are tried after the straight ones.
