@@ -1,0 +1,235 @@
+#include "platform/physics/ShapeQueries.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/physics/ShapeMath.h"
+
+namespace ks {
+namespace {
+// Longer casts (an "infinite" one included) are cut to this: far beyond any level.
+constexpr float kMaxCastDistance = 100000.0f;
+constexpr float kTouch = 1e-4f;
+
+bool Finite(Vec2 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y);
+}
+
+b2AABB PointBox(Vec2 p) {
+    b2AABB box;
+    box.lowerBound = ToB2(p) - b2Vec2(kTouch, kTouch);
+    box.upperBound = ToB2(p) + b2Vec2(kTouch, kTouch);
+    return box;
+}
+
+b2AABB ShapeBox(const b2Shape& shape, const b2Transform& xf) {
+    b2AABB box;
+    shape.ComputeAABB(&box, xf, 0);
+    return box;
+}
+
+bool Better(float d, uint64_t serial, const RaycastHit2D& best, uint64_t bestSerial) {
+    return !best.collider || d < best.distance || (d == best.distance && serial < bestSerial);
+}
+}  // namespace
+
+bool ShapeQueries::Accept(const ColliderProxy& p, const QueryFilter& filter) {
+    const Collider& c = *p.collider;
+    return &c != filter.ignore && filter.mask.Contains(c.layer()) &&
+           (filter.includeTriggers || !c.isTrigger());
+}
+
+bool ShapeQueries::Normalize(Vec2& dir, float& distance) {
+    if (!(distance > 0.0f)) distance = 0.0f;  // also NaN
+    distance = std::min(distance, kMaxCastDistance);
+    const float len = Finite(dir) ? dir.Length() : 0.0f;
+    dir = len > 1e-9f ? dir / len : Vec2{};
+    return len > 1e-9f && distance > 0.0f;
+}
+
+template <class Fn>
+void ShapeQueries::ForEachIn(const b2AABB& box, const QueryFilter& filter, Fn fn) {
+    struct Query final : b2QueryCallback {
+        const QueryFilter* filter;
+        Fn* fn;
+        bool ReportFixture(b2Fixture* f) override {
+            if (Accept(*ProxyOf(f), *filter)) (*fn)(f);
+            return true;
+        }
+    } query;
+    query.filter = &filter;
+    query.fn = &fn;
+    world_.QueryAABB(&query, box);
+}
+
+RaycastHit2D ShapeQueries::StartHit(Collider* c, Vec2 origin, Vec2 dir) {
+    RaycastHit2D hit;
+    hit.collider = c;
+    hit.point = hit.centroid = origin;
+    hit.normal = -dir;
+    return hit;
+}
+
+RaycastHit2D ShapeQueries::Raycast(Vec2 origin, Vec2 dir, float distance, const QueryFilter& filter) {
+    if (!Finite(origin)) return {};
+    const bool sweep = Normalize(dir, distance);
+    std::vector<Collider*> inside = OverlapPoint(origin, filter, true);
+    if (!inside.empty()) return StartHit(inside[0], origin, dir);
+    if (!sweep) return {};
+    struct Ray final : b2RayCastCallback {
+        const QueryFilter* filter;
+        RaycastHit2D best;
+        uint64_t bestSerial = 0;
+        float ReportFixture(b2Fixture* f, const b2Vec2& point, const b2Vec2& normal,
+                            float fraction) override {
+            ColliderProxy* p = ProxyOf(f);
+            if (!Accept(*p, *filter)) return -1.0f;
+            if (Better(fraction, p->serial, best, bestSerial)) {
+                best.collider = p->collider;
+                best.point = best.centroid = FromB2(point);
+                best.normal = FromB2(normal);
+                best.distance = fraction;  // scaled below
+                bestSerial = p->serial;
+            }
+            return fraction;
+        }
+    } ray;
+    ray.filter = &filter;
+    world_.RayCast(&ray, ToB2(origin), ToB2(origin + dir * distance));
+    if (ray.best.collider) {
+        ray.best.fraction = ray.best.distance;
+        ray.best.distance *= distance;
+    }
+    return ray.best;
+}
+
+std::vector<RaycastHit2D> ShapeQueries::RaycastAll(Vec2 origin, Vec2 dir, float distance,
+                                                   const QueryFilter& filter) {
+    std::vector<RaycastHit2D> hits;
+    if (!Finite(origin)) return hits;
+    const bool sweep = Normalize(dir, distance);
+    for (Collider* c : OverlapPoint(origin, filter, false)) hits.push_back(StartHit(c, origin, dir));
+    if (sweep) {
+        struct Ray final : b2RayCastCallback {
+            const QueryFilter* filter;
+            std::vector<RaycastHit2D>* hits;
+            float length;
+            float ReportFixture(b2Fixture* f, const b2Vec2& point, const b2Vec2& normal,
+                                float fraction) override {
+                ColliderProxy* p = ProxyOf(f);
+                if (!Accept(*p, *filter)) return -1.0f;
+                RaycastHit2D hit;
+                hit.collider = p->collider;
+                hit.point = hit.centroid = FromB2(point);
+                hit.normal = FromB2(normal);
+                hit.fraction = fraction;
+                hit.distance = fraction * length;
+                hits->push_back(hit);
+                return 1.0f;
+            }
+        } ray;
+        ray.filter = &filter;
+        ray.hits = &hits;
+        ray.length = distance;
+        world_.RayCast(&ray, ToB2(origin), ToB2(origin + dir * distance));
+    }
+    // One entry per collider (a polygon cut in pieces reports each piece), nearest first.
+    std::stable_sort(hits.begin(), hits.end(), [](auto& a, auto& b) { return a.distance < b.distance; });
+    std::vector<RaycastHit2D> unique;
+    for (auto& h : hits)
+        if (std::none_of(unique.begin(), unique.end(), [&](auto& u) { return u.collider == h.collider; }))
+            unique.push_back(h);
+    return unique;
+}
+
+b2Fixture* ShapeQueries::StartOverlap(const b2Shape& shape, const b2Transform& xf, const QueryFilter& filter,
+                                      float tolerance) {
+    b2Fixture* best = nullptr;
+    ForEachIn(ShapeBox(shape, xf), filter, [&](b2Fixture* f) {
+        if (best && ProxyOf(best)->serial <= ProxyOf(f)->serial) return;
+        if (ShapeMath::Overlap(shape, 0, xf, *f->GetShape(), 0, f->GetBody()->GetTransform(), tolerance))
+            best = f;
+    });
+    return best;
+}
+
+RaycastHit2D ShapeQueries::ShapeCast(const b2Shape& shape, Vec2 origin, float angle, Vec2 dir, float distance,
+                                     const QueryFilter& filter) {
+    if (!Finite(origin) || !std::isfinite(angle)) return {};
+    const bool sweep = Normalize(dir, distance);
+    const b2Transform start(ToB2(origin), b2Rot(angle * kDeg2Rad));
+    // The sweep stops a hair short of contact; anything that close at the start counts as inside.
+    if (b2Fixture* f = StartOverlap(shape, start, filter, b2_linearSlop))
+        return StartHit(ProxyOf(f)->collider, origin, dir);
+    if (!sweep) return {};
+    const b2AABB startBox = ShapeBox(shape, start);
+    const float extent = (startBox.upperBound - startBox.lowerBound).Length();
+    const float chunk = std::max(1.0f, 2.0f * extent);
+    b2ShapeCastInput in;
+    in.proxyB = ShapeMath::MakeProxy(shape, 0);
+    in.transformB = start;
+    in.translationB = ToB2(dir * distance);
+    RaycastHit2D best;
+    uint64_t bestSerial = 0;
+    seen_.clear();
+    // Walk the sweep in pieces so that a long cast through a dense level tests only what lies near
+    // its path, and stop once a hit is nearer than everything left.
+    for (float s = 0.0f; s < distance;) {
+        const float e = std::min(s + chunk, distance);
+        b2AABB box;
+        box.Combine(ShapeBox(shape, b2Transform(ToB2(origin + dir * s), start.q)),
+                    ShapeBox(shape, b2Transform(ToB2(origin + dir * e), start.q)));
+        ForEachIn(box, filter, [&](b2Fixture* f) {
+            if (!seen_.insert(f).second) return;
+            in.proxyA = ShapeMath::MakeProxy(*f->GetShape(), 0);
+            in.transformA = f->GetBody()->GetTransform();
+            b2ShapeCastOutput out;
+            if (!b2ShapeCast(&out, &in)) return;
+            const float d = out.lambda * distance;
+            ColliderProxy* p = ProxyOf(f);
+            if (!Better(d, p->serial, best, bestSerial)) return;
+            best.collider = p->collider;
+            best.point = FromB2(out.point);
+            best.normal = FromB2(out.normal);
+            best.distance = d;
+            best.fraction = out.lambda;
+            best.centroid = origin + dir * d;
+            bestSerial = p->serial;
+        });
+        if (best.collider && best.distance <= e) break;
+        s = e;
+    }
+    return best;
+}
+
+std::vector<Collider*> ShapeQueries::Finish(std::vector<ColliderProxy*>& found, bool firstOnly) {
+    std::sort(found.begin(), found.end(), [](auto* a, auto* b) { return a->serial < b->serial; });
+    found.erase(std::unique(found.begin(), found.end()), found.end());
+    if (firstOnly && found.size() > 1) found.resize(1);
+    std::vector<Collider*> out;
+    for (ColliderProxy* p : found) out.push_back(p->collider);
+    return out;
+}
+
+std::vector<Collider*> ShapeQueries::OverlapPoint(Vec2 point, const QueryFilter& filter, bool firstOnly) {
+    std::vector<ColliderProxy*> found;
+    if (!Finite(point)) return {};
+    ForEachIn(PointBox(point), filter, [&](b2Fixture* f) {
+        if (f->TestPoint(ToB2(point))) found.push_back(ProxyOf(f));
+    });
+    return Finish(found, firstOnly);
+}
+
+std::vector<Collider*> ShapeQueries::OverlapShape(const b2Shape& shape, Vec2 center, float angle,
+                                                  const QueryFilter& filter, bool firstOnly) {
+    std::vector<ColliderProxy*> found;
+    if (!Finite(center) || !std::isfinite(angle)) return {};
+    const b2Transform xf(ToB2(center), b2Rot(angle * kDeg2Rad));
+    ForEachIn(ShapeBox(shape, xf), filter, [&](b2Fixture* f) {
+        if (ShapeMath::Overlap(shape, 0, xf, *f->GetShape(), 0, f->GetBody()->GetTransform(), kTouch))
+            found.push_back(ProxyOf(f));
+    });
+    return Finish(found, firstOnly);
+}
+
+}  // namespace ks

@@ -1,0 +1,84 @@
+#include "platform/physics/TriggerTracker.h"
+
+#include <algorithm>
+
+#include "platform/physics/ShapeMath.h"
+
+namespace ks {
+
+bool TriggerTracker::Candidate(const ColliderProxy& p, const ColliderProxy& q,
+                               const CollisionMatrix& matrix) {
+    if (&p == &q || (p.body && p.body == q.body)) return false;
+    if (!p.collider->isTrigger() && !q.collider->isTrigger()) return false;
+    // Both moving: the one registered first reports the pair, so it is found once.
+    if (!q.IsStatic() && q.serial < p.serial) return false;
+    return matrix.Collide(p.collider->layer(), q.collider->layer());
+}
+
+void TriggerTracker::Collect(b2World& world, ColliderProxy& p, const CollisionMatrix& matrix) {
+    struct Query final : b2QueryCallback {
+        ColliderProxy* self;
+        b2Fixture* fixture;
+        const CollisionMatrix* matrix;
+        std::vector<Pair>* out;
+        bool ReportFixture(b2Fixture* f) override {
+            ColliderProxy* q = ProxyOf(f);
+            if (!Candidate(*self, *q, *matrix) || !ShapeMath::Overlap(*fixture, *f)) return true;
+            Pair pair;
+            pair.lo = std::min(self->serial, q->serial);
+            pair.hi = std::max(self->serial, q->serial);
+            pair.a = self->serial < q->serial ? self->collider : q->collider;
+            pair.b = self->serial < q->serial ? q->collider : self->collider;
+            out->push_back(pair);
+            return true;
+        }
+    } query;
+    query.self = &p;
+    query.matrix = &matrix;
+    query.out = &now_;
+    for (b2Fixture* f : p.fixtures) {
+        query.fixture = f;
+        world.QueryAABB(&query, f->GetAABB(0));
+    }
+}
+
+void TriggerTracker::Emit(EventDispatcher& events, PhysicsEvent::Kind kind, const Pair& pair) {
+    PhysicsEvent e;
+    e.kind = kind;
+    e.a = pair.a;
+    e.b = pair.b;
+    events.Push(std::move(e));
+}
+
+void TriggerTracker::Update(b2World& world, const std::vector<std::unique_ptr<ColliderProxy>>& colliders,
+                            const CollisionMatrix& matrix, EventDispatcher& events) {
+    now_.clear();
+    for (auto& p : colliders)
+        if (!p->IsStatic() && !p->fixtures.empty()) Collect(world, *p, matrix);
+    std::sort(now_.begin(), now_.end());
+    now_.erase(std::unique(now_.begin(), now_.end()), now_.end());
+    // Walk both sorted lists: only in the old one -> exit, in both -> stay, only new -> enter.
+    size_t i = 0, j = 0;
+    while (i < pairs_.size() || j < now_.size()) {
+        if (j == now_.size() || (i < pairs_.size() && pairs_[i] < now_[j])) {
+            Emit(events, PhysicsEvent::Kind::TriggerExit, pairs_[i++]);
+        } else if (i == pairs_.size() || now_[j] < pairs_[i]) {
+            Emit(events, PhysicsEvent::Kind::TriggerEnter, now_[j++]);
+        } else {
+            Emit(events, PhysicsEvent::Kind::TriggerStay, now_[j]);
+            ++i;
+            ++j;
+        }
+    }
+    pairs_.swap(now_);
+}
+
+void TriggerTracker::Remove(const ColliderProxy& p, EventDispatcher* events) {
+    std::erase_if(pairs_, [&](const Pair& pair) {
+        if (pair.lo != p.serial && pair.hi != p.serial) return false;
+        if (events) Emit(*events, PhysicsEvent::Kind::TriggerExit, pair);
+        return true;
+    });
+}
+
+}  // namespace ks
