@@ -1,6 +1,8 @@
 # Each module is one static library made of every .cpp below its folder.
-# GCC 12 reports maybe-uninitialized falsely through std::variant moves at -O3; keep it a warning.
-set(KS_WARNINGS -Wall -Wextra -Werror -Wno-error=maybe-uninitialized)
+# GCC 12 at -O3 reports false maybe-uninitialized, array-bounds, restrict and stringop warnings inside
+# the standard library's inlined containers; they stay warnings, everything else is an error.
+set(KS_WARNINGS -Wall -Wextra -Werror -Wno-error=maybe-uninitialized -Wno-error=array-bounds
+    -Wno-error=restrict -Wno-error=stringop-overflow -Wno-error=stringop-overread)
 set(KS_MODULES "" CACHE INTERNAL "")
 
 # ks_module(name dir [EXTRA_DIRS d...] [EXCLUDE_DIRS d...] DEPS ...)
