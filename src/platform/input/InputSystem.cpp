@@ -14,6 +14,10 @@ bool IsFinite(Vec2 v) {
     return std::isfinite(v.x) && std::isfinite(v.y);
 }
 
+bool IsOnCanvas(Vec2 p) {
+    return p.x >= 0 && p.y >= 0 && p.x <= InputSystem::kCanvasSize.x && p.y <= InputSystem::kCanvasSize.y;
+}
+
 const char* KindName(RawInputEvent::Kind kind) {
     switch (kind) {
         case RawInputEvent::Kind::PointerDown:
@@ -95,6 +99,8 @@ void InputSystem::PreFrame() {
 void InputSystem::Handle(const RawInputEvent& e, double now) {
     switch (e.kind) {
         case RawInputEvent::Kind::PointerDown:
+            // A press on a letterbox bar is not on the game's screen.
+            if (!IsOnCanvas(e.position)) break;
             router_.Down(e.position, now);
             downThisFrame_ = true;
             break;

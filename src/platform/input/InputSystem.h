@@ -28,7 +28,8 @@ public:
 
     explicit InputSystem(Engine& engine, GestureSettings settings = {});
 
-    // Raw events for the next frame. A pointer position that is not finite is dropped with a warning.
+    // Raw events for the next frame. A pointer position that is not finite is dropped with a warning; a
+    // press off the canvas (on a letterbox bar) is ignored, while moves and releases off it still count.
     void PushPointerDown(Vec2 screen);
     void PushPointerMove(Vec2 screen);
     void PushPointerUp(Vec2 screen);

@@ -101,6 +101,21 @@ TEST(InputSystem, PointerEventsAtNonFinitePositionsAreDroppedWithAWarning) {
     EXPECT_NE(logged[0].find("pointer down"), std::string::npos);
 }
 
+TEST(InputSystem, PressOnALetterboxBarIsIgnoredButAGestureMayLeaveTheCanvas) {
+    InputFixture f;
+    Trace trace;
+    RecordingReceiver r("r", trace);
+    f.input->AddReceiver(r, 0);
+    f.input->PushPointerDown({-40, 500});
+    f.input->PushPointerUp({-40, 500});
+    f.input->PushPointerDown({1080, 1920});
+    f.input->PushPointerMove({1200, 1920});
+    f.input->PushPointerUp({1200, 2000});
+    f.Frame();
+    EXPECT_EQ(trace, (Trace{"r.down(1080,1920)", "r.begin(1200,1920)", "r.drag(1200,1920)",
+                            "r.drag(1200,2000)", "r.up(1200,2000)", "r.end(1200,2000)"}));
+}
+
 TEST(InputSystem, BackKeyRaisesTheEventAndTheFrameFlagForOneFrame) {
     InputFixture f;
     int heard = 0;
