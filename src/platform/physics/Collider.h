@@ -5,6 +5,7 @@
 #include "platform/core/Behaviour.h"
 #include "platform/physics/Bounds2D.h"
 #include "platform/physics/ColliderShape.h"
+#include "platform/physics/Collision.h"
 
 namespace ks {
 

@@ -28,6 +28,26 @@ b2AABB ShapeBox(const b2Shape& shape, const b2Transform& xf) {
     return box;
 }
 
+// The solver's sweep stops up to a couple of hundredths short of contact (or a little past it for round
+// shapes); close the remaining gap along the direction so distances are exact.
+float Refine(const b2ShapeCastInput& in, const b2ShapeCastOutput& out, Vec2 dir, float length) {
+    float travel = out.lambda * length;
+    b2DistanceInput di;
+    di.proxyA = in.proxyA;
+    di.proxyB = in.proxyB;
+    di.transformA = in.transformA;
+    di.transformB = b2Transform(in.transformB.p + ToB2(dir * travel), in.transformB.q);
+    di.useRadii = false;
+    b2SimplexCache cache;
+    cache.count = 0;
+    b2DistanceOutput d;
+    b2Distance(&d, &cache, &di);
+    const float gap = d.distance - (in.proxyA.m_radius + in.proxyB.m_radius);
+    const float approach = -Vec2::Dot(dir, FromB2(out.normal));
+    if (approach > 1e-3f) travel += gap / approach;
+    return std::clamp(travel, 0.0f, length);
+}
+
 bool Better(float d, uint64_t serial, const RaycastHit2D& best, uint64_t bestSerial) {
     return !best.collider || d < best.distance || (d == best.distance && serial < bestSerial);
 }
@@ -185,14 +205,14 @@ RaycastHit2D ShapeQueries::ShapeCast(const b2Shape& shape, Vec2 origin, float an
             in.transformA = f->GetBody()->GetTransform();
             b2ShapeCastOutput out;
             if (!b2ShapeCast(&out, &in)) return;
-            const float d = out.lambda * distance;
+            const float d = Refine(in, out, dir, distance);
             ColliderProxy* p = ProxyOf(f);
             if (!Better(d, p->serial, best, bestSerial)) return;
             best.collider = p->collider;
             best.point = FromB2(out.point);
             best.normal = FromB2(out.normal);
             best.distance = d;
-            best.fraction = out.lambda;
+            best.fraction = d / distance;
             best.centroid = origin + dir * d;
             bestSerial = p->serial;
         });
