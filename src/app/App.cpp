@@ -102,6 +102,16 @@ bool App::Prepare(std::string& error) {
                                          return ScriptRunner::Status::Done;
                                      }});
     InstallGame(*this);
+    script_.RegisterCommand("screenshot", {1, 1, "screenshot FILE", [this](ScriptRunner::Step& s) {
+                                               if (!options_.headless) {
+                                                   pendingScreenshot_ = s.line.args[0];
+                                                   return ScriptRunner::Status::Done;
+                                               }
+                                               if (SaveHeadlessScreenshot(s.line.args[0]))
+                                                   return ScriptRunner::Status::Done;
+                                               s.error = "cannot write " + s.line.args[0];
+                                               return ScriptRunner::Status::Failed;
+                                           }});
     for (auto& install : Installers()) install(*this);
 
     if (!options_.scriptPath.empty() && !script_.LoadFile(options_.scriptPath, error)) return false;
@@ -138,11 +148,6 @@ int App::Run() {
     return options_.headless ? RunHeadless() : RunWindow();
 }
 
-int App::RunWindow() {
-    std::fprintf(stderr, "korvane: this build has no window yet; use --headless\n");
-    return 2;
-}
-
 int App::RunHeadless() {
     const auto realStart = std::chrono::steady_clock::now();
     auto* clock = static_cast<ManualClock*>(&engine_->clock());
@@ -167,6 +172,8 @@ int App::RunHeadless() {
 }
 
 int App::Finish(int code) {
+    if (options_.headless && !options_.screenshotPath.empty() && !SaveHeadlessScreenshot(options_.screenshotPath))
+        code = code ? code : 2;
     engine_->SendApplicationQuit();
     if (!options_.reportPath.empty()) {
         report_["scene"] = engine_->activeSceneName();

@@ -12,6 +12,7 @@
 namespace ks {
 
 class Settings;
+struct WindowEvent;
 
 // The executable's run: opens the data folder and the stored settings, builds the engine and its
 // scenes, then runs frames in a window or headless until asked to stop.
@@ -38,6 +39,14 @@ public:
     const std::string& dataDir() const { return dataDir_; }
     Settings* settings() const { return settings_.get(); }
 
+    // Sees every window event first; returning true keeps the default handling away.
+    void SetWindowEventHook(std::function<bool(const WindowEvent&)> hook) { windowEventHook_ = std::move(hook); }
+    // Writes a PNG of the current frame drawn without a window. False (and a log line) on failure.
+    bool SaveHeadlessScreenshot(const std::string& path);
+    // Size of headless screenshots (the 1080 x 1920 screen at half size).
+    static constexpr int kScreenshotWidth = 540;
+    static constexpr int kScreenshotHeight = 960;
+
     // Installers run in order for every App (the game's subsystems register themselves here).
     static void AddInstaller(Installer installer);
     // The scene started when --scene is not given.
@@ -49,6 +58,7 @@ private:
     int RunWindow();
     bool StepScript();
     int Finish(int code);
+    void HandleWindowEvent(const WindowEvent& e);
 
     AppOptions options_;
     std::unique_ptr<Engine> engine_;
@@ -58,6 +68,8 @@ private:
     std::vector<std::pair<std::string, StateProvider>> providers_;
     std::string dataDir_;
     bool scriptFailed_ = false;
+    std::string pendingScreenshot_;  // window mode: written after the next frame is drawn
+    std::function<bool(const WindowEvent&)> windowEventHook_;
 };
 
 }  // namespace ks

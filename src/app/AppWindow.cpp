@@ -1,0 +1,65 @@
+// The window half of App: the SDL event loop, drawing and screenshots.
+#include <cstdio>
+
+#include "app/App.h"
+#include "platform/core/AppEvents.h"
+#include "platform/core/Log.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/sdl/Screenshot.h"
+#include "platform/sdl/SdlWindow.h"
+
+namespace ks {
+
+void App::HandleWindowEvent(const WindowEvent& e) {
+    if (windowEventHook_ && windowEventHook_(e)) return;
+    switch (e.kind) {
+        case WindowEvent::Kind::Back: engine_->events().Trigger(BackKeyPressed{}); break;
+        case WindowEvent::Kind::Quit:
+            engine_->SendApplicationQuit();
+            engine_->RequestQuit();
+            break;
+        case WindowEvent::Kind::FocusLost: engine_->SendApplicationPause(true); break;
+        case WindowEvent::Kind::FocusGained: engine_->SendApplicationPause(false); break;
+        default: break;
+    }
+}
+
+int App::RunWindow() {
+    SdlWindow window;
+    if (!window.Open()) {
+        std::fprintf(stderr, "korvane: cannot open the game window (no display?); try --headless\n");
+        return 2;
+    }
+    RenderSystem* render = engine_->GetSystem<RenderSystem>();
+    int code = 0;
+    while (!engine_->quitRequested()) {
+        window.PollEvents([this](const WindowEvent& e) { HandleWindowEvent(e); });
+        if (!StepScript()) {
+            code = 2;
+            break;
+        }
+        if (engine_->quitRequested()) break;
+        engine_->Frame();
+        if (render) window.Render(render->BuildDrawList());
+        if (!pendingScreenshot_.empty()) {
+            Screenshot::SavePng(window.ReadFrame(), pendingScreenshot_);
+            pendingScreenshot_.clear();
+        }
+        window.Present();
+        window.PaceFrame(engine_->time().targetFrameRate);
+    }
+    if (!options_.screenshotPath.empty() && !Screenshot::SavePng(window.ReadFrame(), options_.screenshotPath))
+        code = code ? code : 2;
+    return Finish(code);
+}
+
+bool App::SaveHeadlessScreenshot(const std::string& path) {
+    RenderSystem* render = engine_->GetSystem<RenderSystem>();
+    if (!render) {
+        Log::Error("screenshot: nothing draws in this build");
+        return false;
+    }
+    return Screenshot::SaveHeadless(render->BuildDrawList(), kScreenshotWidth, kScreenshotHeight, path);
+}
+
+}  // namespace ks
