@@ -36,6 +36,7 @@ std::vector<GameObject*> EventDispatcher::Receivers(Collider& c) {
 
 void EventDispatcher::DeliverSide(size_t index, bool sideA) {
     Collider* own = sideA ? queue_[index].a : queue_[index].b;
+    if (!own) return;
     std::vector<Ref<Behaviour>> targets;
     for (GameObject* o : Receivers(*own))
         for (Behaviour* b : o->GetComponents<Behaviour>()) targets.emplace_back(b);
@@ -65,14 +66,10 @@ void EventDispatcher::Call(Behaviour& b, const PhysicsEvent& e, Collider& own, C
             c.collider = &other;
             c.ownCollider = &own;
             c.contacts = e.contacts;
-            c.relativeVelocity = e.relativeVelocity;
             // Stored from a towards b; the receiver wants "from the other towards me".
-            if (sideA) {
-                c.relativeVelocity = e.relativeVelocity;
+            c.relativeVelocity = sideA ? e.relativeVelocity : -e.relativeVelocity;
+            if (sideA)
                 for (auto& cp : c.contacts) cp.normal = -cp.normal;
-            } else {
-                c.relativeVelocity = -e.relativeVelocity;
-            }
             b.OnCollisionEnter2D(c);
             break;
         }

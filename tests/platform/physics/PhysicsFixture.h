@@ -19,16 +19,23 @@ class ContactLog : public Behaviour {
 public:
     std::vector<std::string> lines;
     std::vector<Collision> collisions;
+    std::vector<std::string>* sink = nullptr;  // also written, for tests that outlive the object
 
-    void OnTriggerEnter2D(Collider* other) override { lines.push_back("Enter:" + other->gameObject().name); }
-    void OnTriggerStay2D(Collider* other) override { lines.push_back("Stay:" + other->gameObject().name); }
-    void OnTriggerExit2D(Collider* other) override { lines.push_back("Exit:" + other->gameObject().name); }
+    void OnTriggerEnter2D(Collider* other) override { Write("Enter:" + other->gameObject().name); }
+    void OnTriggerStay2D(Collider* other) override { Write("Stay:" + other->gameObject().name); }
+    void OnTriggerExit2D(Collider* other) override { Write("Exit:" + other->gameObject().name); }
     void OnCollisionEnter2D(const Collision& c) override {
-        lines.push_back("Hit:" + c.collider->gameObject().name);
+        Write("Hit:" + c.collider->gameObject().name);
         collisions.push_back(c);
     }
     // The lines so far, cleared.
     std::vector<std::string> Take() { return std::exchange(lines, {}); }
+
+private:
+    void Write(std::string line) {
+        if (sink) sink->push_back(line);
+        lines.push_back(std::move(line));
+    }
 };
 
 // An engine on a manual clock with a physics system, and builders for small scenes.
