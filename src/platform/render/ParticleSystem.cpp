@@ -110,6 +110,7 @@ void ParticleSystem::CollectCommands(const RenderContext& ctx) {
             q.corners = {at + Vec2{-half, -half}, at + Vec2{half, -half}, at + Vec2{half, half},
                          at + Vec2{-half, half}};
             q.tint = c;
+            ctx.atlas.Resolve(q);
             PushWorld(ctx, t.position(), std::move(q));
             continue;
         }

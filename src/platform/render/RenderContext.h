@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "platform/render/DrawList.h"
+#include "platform/render/SpriteAtlas.h"
 #include "platform/render/SpriteSizes.h"
 #include "platform/render/ViewTransform.h"
 
@@ -11,9 +12,10 @@ namespace ks {
 struct RenderContext {
     DrawList& list;
     const ViewTransform& view;
-    WorldRect visible;   // the world box the view shows, for culling
-    SpriteSizes& sizes;  // natural sizes of sprites
-    Vec2 sortAxis;       // depth = dot(sort point, axis) unless a renderer overrides the axis
+    WorldRect visible;         // the world box the view shows, for culling
+    SpriteSizes& sizes;        // natural sizes of sprites
+    const SpriteAtlas& atlas;  // sprites that are rectangles of a sheet
+    Vec2 sortAxis;             // depth = dot(sort point, axis) unless a renderer overrides the axis
 
     // Appends a command with this key; a non-finite depth (a broken position) sorts as 0 so that the
     // list's ordering stays well defined.

@@ -4,6 +4,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Renderer.h"
+#include "platform/tilemap/TileSet.h"
 
 namespace ks {
 
@@ -25,7 +26,7 @@ const DrawList& RenderSystem::BuildDrawList(Vec2 viewportPixels) {
         list_.clearColor = Color::Black();
     }
     list_.SetView(view);
-    const RenderContext ctx{list_, list_.view(), view.VisibleRect(), sizes_, sortAxis};
+    const RenderContext ctx{list_, list_.view(), view.VisibleRect(), sizes_, atlas_, sortAxis};
     for (Renderer* r : engine_.scene().FindObjectsOfType<Renderer>()) {
         if (r->isActiveAndEnabled()) r->CollectCommands(ctx);
     }
@@ -33,6 +34,17 @@ const DrawList& RenderSystem::BuildDrawList(Vec2 viewportPixels) {
     for (const Source& s : sources) s.fn(list_);
     list_.Sort();
     return list_;
+}
+
+void RenderSystem::RegisterTileSet(const TileSet& set) {
+    atlas_.AddTileSet(set);
+    for (int id = 0, seen = 0; static_cast<size_t>(seen) < set.Size() && id < (1 << 24); ++id) {
+        const auto tile = set.GetTile(id);
+        if (!tile) continue;
+        ++seen;
+        if (const SpriteAtlas::Region* r = atlas_.Find(tile->GetSprite()))
+            sizes_.Set(tile->GetSprite(), {r->rect.w, r->rect.h});
+    }
 }
 
 int RenderSystem::AddCommandSource(CommandSource source) {

@@ -4,11 +4,13 @@
 
 #include "platform/core/EngineSystem.h"
 #include "platform/render/DrawList.h"
+#include "platform/render/SpriteAtlas.h"
 #include "platform/render/SpriteSizes.h"
 
 namespace ks {
 
 class Engine;
+class TileSet;
 
 // Steps the scene's particle systems once a frame and builds the frame's draw list from every active,
 // enabled renderer of the scene, seen through the main camera. Other systems (the interface toolkit)
@@ -41,6 +43,10 @@ public:
 
     // Natural sprite sizes shared by the renderers.
     SpriteSizes& spriteSizes() { return sizes_; }
+    // Sprites cut from sheets.
+    SpriteAtlas& spriteAtlas() { return atlas_; }
+    // Makes the tiles of a set drawable by their sprite names (sheet rectangles and their sizes).
+    void RegisterTileSet(const TileSet& set);
 
     void Animate(float dt, float unscaledDt) override;
 
@@ -52,6 +58,7 @@ private:
     Engine& engine_;
     DrawList list_;
     SpriteSizes sizes_;
+    SpriteAtlas atlas_;
     std::vector<Source> sources_;
     int nextSourceId_ = 1;
 };

@@ -37,6 +37,7 @@ void SpriteRenderer::CollectCommands(const RenderContext& ctx) {
     q.flipY = flipY;
     q.tint = color;
     q.fill = fillColor.WithAlpha(std::clamp(fillPhase, 0.0f, 1.0f) * fillColor.a);
+    ctx.atlas.Resolve(q);
     PushWorld(ctx, t.position(), std::move(q));
 }
 

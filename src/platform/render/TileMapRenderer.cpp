@@ -28,6 +28,7 @@ void TileMapRenderer::CollectCommands(const RenderContext& ctx) {
             q.sprite = sprite;
             q.corners = {p, {p.x + cell, p.y}, {p.x + cell, p.y + cell}, {p.x, p.y + cell}};
             q.tint = color;
+            ctx.atlas.Resolve(q);
             PushWorld(ctx, sortPoint, std::move(q));
         }
     }

@@ -2,6 +2,8 @@
 
 #include <SDL_image.h>
 
+#include <filesystem>
+
 #include "platform/core/Log.h"
 #include "platform/render/AssetPaths.h"
 
@@ -15,7 +17,11 @@ SdlTextureCache::~SdlTextureCache() {
 }
 
 SDL_Surface* SdlTextureCache::LoadSurface(const std::string& name) {
-    const auto path = AssetPaths::FindSprite(name);
+    // Sheets of the sprite atlas arrive as file paths; everything else is a name under the assets folder.
+    std::error_code ec;
+    const bool isFile =
+        name.size() > 4 && name.ends_with(".png") && std::filesystem::is_regular_file(name, ec);
+    const auto path = isFile ? std::filesystem::path(name) : AssetPaths::FindSprite(name);
     if (path.empty()) {
         Log::Warning("sprite \"" + name + "\" not found under " + AssetPaths::Root().string() +
                      "; drawn magenta");

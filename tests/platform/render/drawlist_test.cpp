@@ -10,6 +10,7 @@
 #include "platform/render/TileMapRenderer.h"
 #include "platform/render/WorldText.h"
 #include "platform/tilemap/TileMap.h"
+#include "platform/tilemap/TileSet.h"
 
 namespace ks {
 namespace {
@@ -126,6 +127,29 @@ TEST(RenderSystem, TileMapDrawsOnlyVisibleCellsAndStopsWhenDisabledOrRemoved) {
     tr->SetEnabled(true);
     f.engine.scene().Destroy(tr);
     EXPECT_TRUE(f.render.BuildDrawList().empty());
+}
+
+TEST(RenderSystem, SheetTilesDrawAsRectanglesOfTheirSheetInTileMapsAndSprites) {
+    test::RenderFixture f;
+    TileSet set("walls", 64, 64);
+    auto crate = std::make_shared<Tile>("walls_2");
+    set.SetTile(2, crate, TileImage{"/art/walls.png", 128, 0, 64, 64});
+    set.SetTile(5, std::make_shared<Tile>("loose"));  // a whole image of its own: left to the assets folder
+    f.render.RegisterTileSet(set);
+    TileMap map;
+    map.SetTile({0, 0}, crate);
+    f.Make("Walls")->AddComponent<TileMapRenderer>()->SetTileMap(&map);
+    auto* box = f.Make("Box", {3, 3})->AddComponent<SpriteRenderer>();
+    box->sprite = "walls_2";
+    const auto& cmds = f.render.BuildDrawList().commands();
+    ASSERT_EQ(cmds.size(), 2u);
+    for (const DrawCommand& c : cmds) {
+        const auto& q = std::get<QuadCommand>(c.item);
+        EXPECT_EQ(q.sprite, "/art/walls.png");
+        EXPECT_EQ(q.source, (PixelRect{128, 0, 64, 64}));
+    }
+    EXPECT_EQ(box->GetDrawSize(f.render.spriteSizes()), (Vec2{1, 1}));
+    EXPECT_EQ(f.render.spriteAtlas().Find("loose"), nullptr);
 }
 
 TEST(RenderSystem, LinesInLocalSpaceMoveWithTheObjectAndTextKeepsItsKey) {
