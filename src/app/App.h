@@ -12,6 +12,7 @@
 namespace ks {
 
 class Settings;
+class AudioOutput;
 struct WindowEvent;
 
 // The executable's run: opens the data folder and the stored settings, builds the engine and its
@@ -46,6 +47,10 @@ public:
     // Size of headless screenshots (the 1080 x 1920 screen at half size).
     static constexpr int kScreenshotWidth = 540;
     static constexpr int kScreenshotHeight = 960;
+
+    // The sound output for this run: silent headless, the audio device in a window (silent, with one
+    // log line, when there is none).
+    std::unique_ptr<AudioOutput> CreateAudioOutput() const;
 
     // Installers run in order for every App (the game's subsystems register themselves here).
     static void AddInstaller(Installer installer);

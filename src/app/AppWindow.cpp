@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "app/App.h"
+#include "platform/audio/NullAudioOutput.h"
 #include "platform/core/AppEvents.h"
 #include "platform/core/Log.h"
 #include "platform/render/RenderSystem.h"
@@ -51,6 +52,10 @@ int App::RunWindow() {
     if (!options_.screenshotPath.empty() && !Screenshot::SavePng(window.ReadFrame(), options_.screenshotPath))
         code = code ? code : 2;
     return Finish(code);
+}
+
+std::unique_ptr<AudioOutput> App::CreateAudioOutput() const {
+    return std::make_unique<NullAudioOutput>();
 }
 
 bool App::SaveHeadlessScreenshot(const std::string& path) {

@@ -2,14 +2,12 @@
 
 #include "app/App.h"
 #include "app/PlaceholderScene.h"
-#include "platform/render/AssetPaths.h"
-#include "platform/render/RenderSystem.h"
+#include "app/PlatformInstall.h"
 
 namespace ks {
 
 void InstallGame(App& app) {
-    if (!app.options().assetsDir.empty()) AssetPaths::SetRoot(app.options().assetsDir);
-    app.engine().AddSystem<RenderSystem>(app.engine());
+    InstallPlatform(app);
     RegisterPlaceholderScene(app.engine());
     App::SetFirstScene("Placeholder");
 }

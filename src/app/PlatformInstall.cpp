@@ -1,0 +1,77 @@
+#include "app/PlatformInstall.h"
+
+#include "app/App.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/input/InputScriptCommands.h"
+#include "platform/input/InputSystem.h"
+#include "platform/render/AssetPaths.h"
+#include "platform/render/Camera.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/sdl/WindowEvent.h"
+
+namespace ks {
+namespace {
+
+ScriptRunner::Status FromInput(ScriptInputResult r) {
+    switch (r) {
+        case ScriptInputResult::Done: return ScriptRunner::Status::Done;
+        case ScriptInputResult::Waiting: return ScriptRunner::Status::Waiting;
+        case ScriptInputResult::Failed: return ScriptRunner::Status::Failed;
+    }
+    return ScriptRunner::Status::Failed;
+}
+
+// "tap-world X Y": a tap where the main camera shows the world point (X, Y).
+ScriptRunner::Status TapWorld(ScriptRunner::Step& s) {
+    double x = 0, y = 0;
+    if (!ScriptRunner::ParseNumber(s.line.args[0], x) || !ScriptRunner::ParseNumber(s.line.args[1], y)) {
+        s.error = "X and Y must be numbers";
+        return ScriptRunner::Status::Failed;
+    }
+    Camera* cam = Camera::Main(s.engine.scene());
+    if (!cam) {
+        s.error = "no camera shows the world";
+        return ScriptRunner::Status::Failed;
+    }
+    const Vec2 viewport{RenderSystem::kLogicalWidth, RenderSystem::kLogicalHeight};
+    const Vec2 screen = cam->WorldToScreen({static_cast<float>(x), static_cast<float>(y)}, viewport);
+    return FromInput(RunScreenTap(s.engine, screen, s.first, s.error));
+}
+
+void RouteWindowEvents(App& app, InputSystem& input) {
+    app.SetWindowEventHook([&input](const WindowEvent& e) {
+        switch (e.kind) {
+            case WindowEvent::Kind::PointerDown: input.PushPointerDown(e.position); return true;
+            case WindowEvent::Kind::PointerUp: input.PushPointerUp(e.position); return true;
+            case WindowEvent::Kind::PointerMove: input.PushPointerMove(e.position); return true;
+            case WindowEvent::Kind::Back: input.PushBack(); return true;
+            case WindowEvent::Kind::FocusLost: input.PushFocus(false); return true;
+            case WindowEvent::Kind::FocusGained: input.PushFocus(true); return true;
+            case WindowEvent::Kind::Quit: input.PushQuit(); return true;
+        }
+        return false;
+    });
+}
+
+}  // namespace
+
+void InstallPlatform(App& app) {
+    Engine& engine = app.engine();
+    if (!app.options().assetsDir.empty()) AssetPaths::SetRoot(app.options().assetsDir);
+    engine.AddSystem<RenderSystem>(engine);
+    InputSystem& input = engine.AddSystem<InputSystem>(engine);
+    RouteWindowEvents(app, input);
+    engine.AddSystem<AudioSystem>(app.CreateAudioOutput(), AudioSettings{});
+
+    ScriptRunner& script = app.script();
+    script.RegisterCommand("tap-screen", {2, 2, kTapScreenUsage, [](ScriptRunner::Step& s) {
+                                              return FromInput(RunTapScreenCommand(s.engine, s.line.args,
+                                                                                   s.first, s.error));
+                                          }});
+    script.RegisterCommand("drag", {4, 5, kDragUsage, [](ScriptRunner::Step& s) {
+                                        return FromInput(RunDragCommand(s.engine, s.line.args, s.first, s.error));
+                                    }});
+    script.RegisterCommand("tap-world", {2, 2, "tap-world X Y", TapWorld});
+}
+
+}  // namespace ks
