@@ -58,7 +58,8 @@ struct PhysicsFixture {
         c->SetTrigger(trigger);
         return c;
     }
-    CircleCollider2D* Circle(const std::string& name, Vec2 pos, float r, int layer = 0, bool trigger = false) {
+    CircleCollider2D* Circle(const std::string& name, Vec2 pos, float r, int layer = 0,
+                             bool trigger = false) {
         auto* c = Object(name, pos, layer)->AddComponent<CircleCollider2D>();
         c->SetRadius(r);
         c->SetTrigger(trigger);

@@ -36,9 +36,12 @@ class CastTable : public ::testing::TestWithParam<CastCase> {};
 
 RaycastHit2D RunCast(PhysicsSystem& p, const CastCase& c, const QueryFilter& f) {
     switch (c.cast) {
-        case Cast::Ray: return p.Raycast(c.origin, c.dir, c.distance, f);
-        case Cast::Circle: return p.CircleCast(c.origin, 0.25f, c.dir, c.distance, f);
-        case Cast::Box: return p.BoxCast(c.origin, {0.5f, 0.5f}, 0.0f, c.dir, c.distance, f);
+        case Cast::Ray:
+            return p.Raycast(c.origin, c.dir, c.distance, f);
+        case Cast::Circle:
+            return p.CircleCast(c.origin, 0.25f, c.dir, c.distance, f);
+        case Cast::Box:
+            return p.BoxCast(c.origin, {0.5f, 0.5f}, 0.0f, c.dir, c.distance, f);
     }
     return {};
 }
@@ -76,20 +79,45 @@ INSTANTIATE_TEST_SUITE_P(
         CastCase{"RayHitsTriggerByDefault", Cast::Ray, {0, 0}, {-1, 0}, 10, kAll, "Patch", 4.0f, {1, 0}},
         CastCase{"RayHitsCircle", Cast::Ray, {0, 0}, {0, -1}, 10, kAll, "Enemy", 4.5f, {0, 1}},
         CastCase{"RayStartsInsideWall", Cast::Ray, {5.2f, 0}, {1, 0}, 10, kAll, "Wall", 0.0f, {-1, 0}},
-        CastCase{"RayStartsInsideMaskedOut", Cast::Ray, {5.2f, 0}, {1, 0}, 10, LayerMask::None(), nullptr, 0, {}},
+        CastCase{
+            "RayStartsInsideMaskedOut", Cast::Ray, {5.2f, 0}, {1, 0}, 10, LayerMask::None(), nullptr, 0, {}},
         CastCase{"ZeroDirectionOnlyTestsStart", Cast::Ray, {0, 0}, {0, 0}, 10, kAll, nullptr, 0, {}},
         CastCase{"NaNOriginMisses", Cast::Ray, {std::nanf(""), 0}, {1, 0}, 10, kAll, nullptr, 0, {}},
-        CastCase{"InfiniteDistanceReaches", Cast::Ray, {-100, 0.2f}, {1, 0}, std::numeric_limits<float>::infinity(),
-                 kObstacle, "Wall", 104.5f, {-1, 0}},
+        CastCase{"InfiniteDistanceReaches",
+                 Cast::Ray,
+                 {-100, 0.2f},
+                 {1, 0},
+                 std::numeric_limits<float>::infinity(),
+                 kObstacle,
+                 "Wall",
+                 104.5f,
+                 {-1, 0}},
         CastCase{"CircleHitsWall", Cast::Circle, {0, 0}, {1, 0}, 10, kAll, "Wall", 4.25f, {-1, 0}},
-        CastCase{"CircleGrazesWallCorner", Cast::Circle, {0, 0.7f}, {1, 0}, 10, kObstacle, "Wall", 4.35f, {-0.6f, 0.8f}},
+        CastCase{"CircleGrazesWallCorner",
+                 Cast::Circle,
+                 {0, 0.7f},
+                 {1, 0},
+                 10,
+                 kObstacle,
+                 "Wall",
+                 4.35f,
+                 {-0.6f, 0.8f}},
         CastCase{"CirclePassesAboveWall", Cast::Circle, {0, 0.8f}, {1, 0}, 10, kObstacle, nullptr, 0, {}},
-        CastCase{"CircleStartsTouching", Cast::Circle, {4.25f, 0}, {1, 0}, 10, kObstacle, "Wall", 0.0f, {-1, 0}},
+        CastCase{
+            "CircleStartsTouching", Cast::Circle, {4.25f, 0}, {1, 0}, 10, kObstacle, "Wall", 0.0f, {-1, 0}},
         CastCase{"BoxHitsWall", Cast::Box, {0, 0}, {1, 0}, 10, kAll, "Wall", 4.25f, {-1, 0}},
         CastCase{"BoxHitsWallOffCentre", Cast::Box, {0, 0.7f}, {1, 0}, 10, kObstacle, "Wall", 4.25f, {-1, 0}},
         CastCase{"BoxMissesWall", Cast::Box, {0, 0.8f}, {1, 0}, 10, kObstacle, nullptr, 0, {}},
         CastCase{"BoxHitsCircleBelow", Cast::Box, {0, 0}, {0, -1}, 10, kAll, "Enemy", 4.25f, {0, 1}},
-        CastCase{"BoxLongCastAcrossChunks", Cast::Box, {-60, 0.1f}, {1, 0}, 100, kObstacle, "Wall", 64.25f, {-1, 0}}),
+        CastCase{"BoxLongCastAcrossChunks",
+                 Cast::Box,
+                 {-60, 0.1f},
+                 {1, 0},
+                 100,
+                 kObstacle,
+                 "Wall",
+                 64.25f,
+                 {-1, 0}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Queries, IgnoredColliderLetsTheCasterLookPastItself) {
@@ -100,10 +128,12 @@ TEST(Queries, IgnoredColliderLetsTheCasterLookPastItself) {
     RaycastHit2D hit = level.physics.Raycast({0, 0}, {1, 0}, 10, QueryFilter(LayerMask::All(), self));
     ASSERT_TRUE(hit);
     EXPECT_EQ(hit.collider, level.wall);
-    EXPECT_EQ(level.physics.CircleCast({0, 0}, 0.2f, {1, 0}, 10, QueryFilter(LayerMask::All(), self)).collider,
-              level.wall);
+    EXPECT_EQ(
+        level.physics.CircleCast({0, 0}, 0.2f, {1, 0}, 10, QueryFilter(LayerMask::All(), self)).collider,
+        level.wall);
     // Keeping the caster's own layer out of the mask works as well.
-    EXPECT_EQ(level.physics.Raycast({0, 0}, {1, 0}, 10, ~LayerMask::FromLayer(Layers::Player)).collider, level.wall);
+    EXPECT_EQ(level.physics.Raycast({0, 0}, {1, 0}, 10, ~LayerMask::FromLayer(Layers::Player)).collider,
+              level.wall);
 }
 
 TEST(Queries, TriggersCanBeLeftOut) {
@@ -189,14 +219,14 @@ TEST_P(BadPolygonTable, IsRefusedAndTouchesNothing) {
     EXPECT_EQ(f.physics.OverlapCircle({0, 0}, 1.0f), nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Queries, BadPolygonTable,
-    ::testing::Values(BadPolygon{"TwoPoints", {{0, 0}, {1, 0}}},
-                      BadPolygon{"AllOnALine", {{0, 0}, {1, 0}, {2, 0}, {3, 0}}},
-                      BadPolygon{"RepeatedPoint", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}}},
-                      BadPolygon{"BowTie", {{0, 0}, {1, 1}, {1, 0}, {0, 1}}},
-                      BadPolygon{"NotFinite", {{0, 0}, {1, 0}, {std::nanf(""), 1}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Queries, BadPolygonTable,
+                         ::testing::Values(BadPolygon{"TwoPoints", {{0, 0}, {1, 0}}},
+                                           BadPolygon{"AllOnALine", {{0, 0}, {1, 0}, {2, 0}, {3, 0}}},
+                                           BadPolygon{"RepeatedPoint",
+                                                      {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}}},
+                                           BadPolygon{"BowTie", {{0, 0}, {1, 1}, {1, 0}, {0, 1}}},
+                                           BadPolygon{"NotFinite", {{0, 0}, {1, 0}, {std::nanf(""), 1}}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace ks::test

@@ -72,12 +72,22 @@ constexpr auto D = BodyType::Dynamic;
 INSTANTIATE_TEST_SUITE_P(
     Triggers, TriggerSequence,
     ::testing::Values(
-        SequenceCase{"KinematicByTransformIntoStaticTrigger", K, Move::Transform, {}, false, true, false, kThrough},
-        SequenceCase{"KinematicByMovePositionIntoStaticTrigger", K, Move::MovePosition, {}, false, true, false,
+        SequenceCase{
+            "KinematicByTransformIntoStaticTrigger", K, Move::Transform, {}, false, true, false, kThrough},
+        SequenceCase{"KinematicByMovePositionIntoStaticTrigger",
+                     K,
+                     Move::MovePosition,
+                     {},
+                     false,
+                     true,
+                     false,
                      kThrough},
-        SequenceCase{"KinematicByVelocityIntoStaticTrigger", K, Move::Velocity, {}, false, true, false, kThrough},
-        SequenceCase{"DynamicByVelocityIntoStaticTrigger", D, Move::Velocity, {}, false, true, false, kThrough},
-        SequenceCase{"KinematicTriggerThroughStaticSolid", K, Move::MovePosition, {}, true, false, false, kThrough},
+        SequenceCase{
+            "KinematicByVelocityIntoStaticTrigger", K, Move::Velocity, {}, false, true, false, kThrough},
+        SequenceCase{
+            "DynamicByVelocityIntoStaticTrigger", D, Move::Velocity, {}, false, true, false, kThrough},
+        SequenceCase{
+            "KinematicTriggerThroughStaticSolid", K, Move::MovePosition, {}, true, false, false, kThrough},
         SequenceCase{"KinematicIntoKinematicTrigger", K, Move::Transform, K, false, true, false, kThrough},
         SequenceCase{"TriggerThroughTrigger", K, Move::Transform, {}, true, true, false, kThrough},
         SequenceCase{"TwoStaticCollidersNeverTrigger", {}, Move::Transform, {}, false, true, false, {}},
