@@ -54,10 +54,12 @@ public:
     // A track is playing (not paused, stopped or finished); true even while muted.
     bool IsMusicPlaying() const;
 
+    // Volumes 0..1 (default 1), kept while muted; a change reaches what already plays.
     void SetMusicVolume(float volume);
     float GetMusicVolume() const { return musicVolume_; }
     void SetSoundVolume(float volume);
     float GetSoundVolume() const { return soundVolume_; }
+    // Mutes without stopping: muted music runs on silently and comes back where it is.
     void SetMusicMuted(bool muted);
     bool IsMusicMuted() const { return musicMuted_; }
     void SetSoundsMuted(bool muted);
@@ -65,8 +67,10 @@ public:
 
     // True when a device is heard (false when running silent).
     bool IsAudible() const { return output_->IsAudible(); }
+    // The name-to-file look-up (for checks and preloading).
     AudioLibrary& library() { return library_; }
 
+    // Forgets one-shots that have ended, so they no longer count against the limits.
     void LateFrame() override { ForgetFinishedVoices(); }
 
 private:

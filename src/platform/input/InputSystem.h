@@ -62,8 +62,10 @@ public:
     // Whether the window has focus (true until told otherwise).
     bool HasFocus() const { return focused_; }
 
+    // The gesture state and receivers, for inspection.
     const PointerRouter& router() const { return router_; }
 
+    // Handles the queued events (device ones first, then this frame's scripted ones).
     void PreFrame() override;
 
 private:

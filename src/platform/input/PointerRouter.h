@@ -41,11 +41,13 @@ public:
     // Ends the current gesture with an up (and end-drag) but no click: focus loss.
     void Cancel();
 
+    // A gesture is in progress / has passed the drag threshold; the pointer's last position.
     bool IsHeld() const { return held_; }
     bool IsDragging() const { return held_ && current_.dragging; }
     Vec2 GetPosition() const { return position_; }
     // The receiver holding the current gesture, or null (none accepted it, or it was removed).
     PointerReceiver* GetCapture() const;
+    // The thresholds in use.
     const GestureSettings& settings() const { return settings_; }
 
 private:

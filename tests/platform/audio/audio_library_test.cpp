@@ -19,6 +19,11 @@ struct NameCase {
     bool valid;
 };
 
+// Failures name the case instead of dumping its bytes.
+void PrintTo(const NameCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class SoundNames : public ::testing::TestWithParam<NameCase> {};
 
 TEST_P(SoundNames, OnlyPlainRelativePathsAreNames) {

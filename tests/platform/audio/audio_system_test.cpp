@@ -13,6 +13,11 @@ struct VoiceCase {
     Trace expected;
 };
 
+// Failures name the case instead of dumping its bytes.
+void PrintTo(const VoiceCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class VoiceLimits : public ::testing::TestWithParam<VoiceCase> {};
 
 TEST_P(VoiceLimits, StealOrDropAsDocumented) {

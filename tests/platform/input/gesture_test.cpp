@@ -49,6 +49,11 @@ struct GestureCase {
     Trace expected;
 };
 
+// Failures name the case instead of dumping its bytes.
+void PrintTo(const GestureCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class GestureTable : public ::testing::TestWithParam<GestureCase> {};
 
 // The default drag threshold is 24 logical pixels and a click must end within 1 s of the press.

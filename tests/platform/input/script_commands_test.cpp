@@ -56,6 +56,11 @@ struct BadArgsCase {
     const char* errorPart;
 };
 
+// Failures name the case instead of dumping its bytes.
+void PrintTo(const BadArgsCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class BadScriptArgs : public ::testing::TestWithParam<BadArgsCase> {};
 
 TEST_P(BadScriptArgs, FailWithAMessageAndInjectNothing) {
