@@ -62,7 +62,7 @@ public:
     // Whether the window has focus (true until told otherwise).
     bool HasFocus() const { return focused_; }
 
-    // The gesture state and receivers, for inspection.
+    // The gesture state and receivers, to read from outside.
     const PointerRouter& router() const { return router_; }
 
     // Handles the queued events (device ones first, then this frame's scripted ones).
