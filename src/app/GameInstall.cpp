@@ -3,13 +3,15 @@
 #include "app/App.h"
 #include "app/PlaceholderScene.h"
 #include "app/PlatformInstall.h"
+#include "app/demo/WorldDemoScene.h"
 
 namespace ks {
 
 void InstallGame(App& app) {
     InstallPlatform(app);
     RegisterPlaceholderScene(app.engine());
-    App::SetFirstScene("Placeholder");
+    RegisterWorldDemoScene(app.engine());
+    App::SetFirstScene("WorldDemo");
 }
 
 }  // namespace ks
