@@ -61,7 +61,9 @@ void InstallPlatform(App& app) {
     engine.AddSystem<RenderSystem>(engine);
     InputSystem& input = engine.AddSystem<InputSystem>(engine);
     RouteWindowEvents(app, input);
-    engine.AddSystem<AudioSystem>(app.CreateAudioOutput(), AudioSettings{});
+    AudioSettings audio;
+    audio.folder = AssetPaths::Resolve("audio");
+    engine.AddSystem<AudioSystem>(app.CreateAudioOutput(), audio);
 
     ScriptRunner& script = app.script();
     script.RegisterCommand("tap-screen", {2, 2, kTapScreenUsage, [](ScriptRunner::Step& s) {
