@@ -7,6 +7,7 @@
 #include "platform/core/Log.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/sdl/Screenshot.h"
+#include "platform/sdl/SdlAudioOutput.h"
 #include "platform/sdl/SdlWindow.h"
 
 namespace ks {
@@ -55,7 +56,9 @@ int App::RunWindow() {
 }
 
 std::unique_ptr<AudioOutput> App::CreateAudioOutput() const {
-    return std::make_unique<NullAudioOutput>();
+    // Headless runs never touch the audio device (it would print its own complaints on CI).
+    if (options_.headless) return std::make_unique<NullAudioOutput>();
+    return SdlAudioOutput::Open();
 }
 
 bool App::SaveHeadlessScreenshot(const std::string& path) {

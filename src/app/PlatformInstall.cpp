@@ -74,6 +74,11 @@ void InstallPlatform(App& app) {
                                         return FromInput(RunDragCommand(s.engine, s.line.args, s.first, s.error));
                                     }});
     script.RegisterCommand("tap-world", {2, 2, "tap-world X Y", TapWorld});
+    // The back key goes through the input system, as a real key press does.
+    script.RegisterCommand("back", {0, 0, "back", [&input](ScriptRunner::Step&) {
+                                        input.PushBack();
+                                        return ScriptRunner::Status::Done;
+                                    }});
 }
 
 }  // namespace ks

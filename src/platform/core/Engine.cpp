@@ -179,6 +179,8 @@ void Engine::SendApplicationPause(bool paused) {
 }
 
 void Engine::SendApplicationQuit() {
+    if (quitSent_) return;  // the window's close and the end of the run both announce it
+    quitSent_ = true;
     scene_->ForEachBehaviour([](Behaviour& b) {
         if (b.isActiveAndEnabled()) b.OnApplicationQuit();
     });

@@ -90,7 +90,7 @@ public:
     bool LoadScene(const std::string& name);
     const std::string& activeSceneName() const { return activeScene_; }
 
-    // Application hooks, delivered to every live behaviour.
+    // Application hooks, delivered to every live behaviour. Quit is delivered once per run.
     void SendApplicationPause(bool paused);
     void SendApplicationQuit();
     // Asks the main loop to stop after this frame.
@@ -125,6 +125,7 @@ private:
     double lastClock_ = 0.0;
     double fixedAccumulator_ = 0.0;
     bool quitRequested_ = false;
+    bool quitSent_ = false;
 };
 
 }  // namespace ks
