@@ -1,10 +1,9 @@
 #pragma once
 #include <functional>
 #include <map>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json_fwd.hpp>
 
 namespace ks {
 
@@ -23,7 +22,8 @@ class GameObject;
 // Each entry may carry "params" (handed to the maker) and "id"; entries with the same id (or, without
 // one, the same type) share one component, so one decision can guard several states. Build checks the
 // whole description before it changes anything: an unknown type, a transition to a missing state or
-// a malformed entry gives a message naming the state and field, and no component is added.
+// a malformed entry gives a message naming the state and field, and changes nothing. A maker that
+// rejects its params stops the build with a message naming the entry.
 class AIBrainFactory {
 public:
     // Adds the component to the object, sets it from params and returns it (null on bad params).
@@ -31,7 +31,9 @@ public:
     using DecisionMaker = std::function<AIDecision*(GameObject&, const nlohmann::json& params)>;
 
     void RegisterAction(const std::string& type, ActionMaker maker) { actions_[type] = std::move(maker); }
-    void RegisterDecision(const std::string& type, DecisionMaker maker) { decisions_[type] = std::move(maker); }
+    void RegisterDecision(const std::string& type, DecisionMaker maker) {
+        decisions_[type] = std::move(maker);
+    }
     bool HasAction(const std::string& type) const { return actions_.count(type) != 0; }
     bool HasDecision(const std::string& type) const { return decisions_.count(type) != 0; }
 

@@ -2,7 +2,9 @@
 #include <vector>
 
 #include "platform/core/Behaviour.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Vec2.h"
 #include "platform/framework/FrameworkEvents.h"
 
 namespace ks {
@@ -60,6 +62,7 @@ private:
     bool following_ = false;
     float shakeLeft_ = 0.0f, shakeAmplitude_ = 0.0f, shakeFrequency_ = 0.0f, shakeClock_ = 0.0f;
     bool shakeInfinite_ = false;
+    bool wasShaking_ = false;
     float fadeAlpha_ = 0.0f, fadeTarget_ = 0.0f, fadeSpeed_ = 0.0f;
     uint64_t camId_ = 0, shakeId_ = 0, fadeId_ = 0;
 };

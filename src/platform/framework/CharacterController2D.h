@@ -1,6 +1,8 @@
 #pragma once
 #include "platform/core/Behaviour.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Vec2.h"
 #include "platform/physics/LayerMask.h"
 
 namespace ks {

@@ -2,7 +2,9 @@
 #include <vector>
 
 #include "platform/core/Behaviour.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Vec2.h"
 #include "platform/physics/LayerMask.h"
 
 namespace ks {

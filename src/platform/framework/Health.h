@@ -2,7 +2,9 @@
 #include <functional>
 
 #include "platform/core/Behaviour.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Vec2.h"
 #include "platform/framework/ListenerList.h"
 
 namespace ks {
@@ -49,7 +51,8 @@ public:
 
     // Takes `damage` from `instigator`. Flickers the model for `flickerDuration` and ignores damage for
     // `invincibilityDuration` seconds after a hit. Returns the damage actually taken (0 if ignored).
-    int Damage(int damage, GameObject* instigator, float flickerDuration = 0.0f, float invincibilityDuration = 0.0f);
+    int Damage(int damage, GameObject* instigator, float flickerDuration = 0.0f,
+               float invincibilityDuration = 0.0f);
     // Gains hit points up to maximumHealth (nothing while dead).
     void ReceiveHealth(int amount, GameObject* instigator = nullptr);
     // Back to maximumHealth, alive.

@@ -15,7 +15,7 @@ public:
     float speed = 10.0f;
     float lifeTime = 2.0f;
 
-    void SetWeapon(Weapon* weapon) { weapon_.Reset(weapon); }
+    void SetWeapon(Weapon* weapon);
     // Hands the owner to the DamageOnTouch on this object (which then ignores it).
     void SetOwner(GameObject* owner);
     // Sets the flight direction and the object's rotation (degrees).

@@ -76,7 +76,7 @@ public:
     // Seconds left of the current delay or reload (0 otherwise).
     float counter() const { return counter_; }
 
-    void Awake() override;
+    void Start() override;
     void Update() override;
     void OnDisable() override;
 
@@ -94,7 +94,10 @@ protected:
 
 private:
     void Step(float dt);
+    void StartCycle();
     void BeginUse();
+    void FinishUse();
+    void StartReload();
     void AfterUseDelay();
     void EnterReloadNeeded();
     void FinishReload();
@@ -107,6 +110,7 @@ private:
     long long lastPressFrame_ = -10;
     bool triggerDown_ = false;
     bool returnToIdleRequested_ = false;
+    bool initialized_ = false;
 };
 
 }  // namespace ks
