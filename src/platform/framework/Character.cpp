@@ -12,14 +12,22 @@
 
 namespace ks {
 
-void Character::Awake() {
-    health_.Reset(gameObject().GetComponent<Health>());
-    controller_.Reset(gameObject().GetComponent<CharacterController2D>());
-    brain_.Reset(gameObject().GetComponent<AIBrain>());
-    RefreshSize();
+void Character::Awake() { RefreshSize(); }
+
+namespace {
+template <class T>
+T* Lazy(Ref<T>& ref, const GameObject& object) {
+    if (!ref) ref.Reset(object.GetComponent<T>());
+    return ref.Get();
 }
+}  // namespace
+
+Health* Character::health() const { return Lazy(health_, gameObject()); }
+CharacterController2D* Character::controller() const { return Lazy(controller_, gameObject()); }
+AIBrain* Character::brain() const { return Lazy(brain_, gameObject()); }
 
 void Character::Start() {
+    RefreshSize();
     InitializeAbilities();
 }
 

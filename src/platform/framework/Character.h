@@ -82,10 +82,10 @@ public:
     // True while the character neither acts nor is dead: condition Normal.
     bool CanAct() const { return conditionState == CharacterCondition::Normal; }
 
-    // The components on the same object, found at Awake (null when absent).
-    Health* health() const { return health_.Get(); }
-    CharacterController2D* controller() const { return controller_.Get(); }
-    AIBrain* brain() const { return brain_.Get(); }
+    // The components on the same object (null when absent).
+    Health* health() const;
+    CharacterController2D* controller() const;
+    AIBrain* brain() const;
     // The model's object, or this object when no model is set.
     GameObject& modelObject() const;
 
@@ -107,9 +107,10 @@ private:
 
     std::vector<CharacterAbility*> abilities_;
     std::any stats_;
-    Ref<Health> health_;
-    Ref<CharacterController2D> controller_;
-    Ref<AIBrain> brain_;
+    // Found on first use: components may be added in any order.
+    mutable Ref<Health> health_;
+    mutable Ref<CharacterController2D> controller_;
+    mutable Ref<AIBrain> brain_;
     float size_ = 0.0f;
     bool abilitiesInitialized_ = false;
 };

@@ -15,14 +15,16 @@ namespace {
 constexpr int kSlideIterations = 2;
 }
 
-void CharacterController2D::Awake() {
-    for (Collider* c : gameObject().GetComponents<Collider>()) {
-        if (!c->isTrigger()) {
-            collider_.Reset(c);
-            break;
-        }
-    }
-    body_.Reset(gameObject().GetComponent<Rigidbody2D>());
+void CharacterController2D::Awake() { FindParts(); }
+
+void CharacterController2D::FindParts() {
+    if (!collider_)
+        for (Collider* c : gameObject().GetComponents<Collider>())
+            if (!c->isTrigger()) {
+                collider_.Reset(c);
+                break;
+            }
+    if (!body_) body_.Reset(gameObject().GetComponent<Rigidbody2D>());
 }
 
 void CharacterController2D::SetMovement(Vec2 velocity) {
@@ -53,6 +55,7 @@ void CharacterController2D::FixedUpdate() {
 }
 
 Vec2 CharacterController2D::MoveBy(Vec2 delta) {
+    FindParts();
     const Vec2 from = transform().position();
     const Vec2 made = Sweep(from, delta);
     const Vec2 to = from + made;

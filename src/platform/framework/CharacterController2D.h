@@ -47,6 +47,7 @@ public:
     void FixedUpdate() override;
 
 private:
+    void FindParts();
     Vec2 Sweep(Vec2 from, Vec2 delta);
     float CastDistance(Vec2 from, Vec2 dir, float distance, Vec2* normal);
 

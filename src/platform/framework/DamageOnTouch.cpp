@@ -12,9 +12,7 @@
 
 namespace ks {
 
-void DamageOnTouch::Awake() {
-    ownHealth_.Reset(gameObject().GetComponent<Health>());
-}
+void DamageOnTouch::Awake() { ownHealth_.Reset(gameObject().GetComponent<Health>()); }
 
 void DamageOnTouch::SetOwner(GameObject* newOwner) {
     if (GameObject* old = owner.Get()) StopIgnoringObject(old);
@@ -92,6 +90,7 @@ void DamageOnTouch::HitNonDamageable(GameObject& object) {
 
 void DamageOnTouch::SelfDamage(int amount) {
     if (amount <= 0) return;
+    if (!ownHealth_) ownHealth_.Reset(gameObject().GetComponent<Health>());
     if (Health* h = ownHealth_.Get()) h->Damage(amount, &gameObject(), 0.0f, 0.0f);
 }
 

@@ -15,8 +15,12 @@ namespace {
 constexpr float kFlickerPeriod = 0.05f;
 }
 
+Character* Health::OwnerCharacter() {
+    if (!character_) character_.Reset(gameObject().GetComponent<Character>());
+    return character_.Get();
+}
+
 void Health::Awake() {
-    character_.Reset(gameObject().GetComponent<Character>());
     currentHealth = std::min(initialHealth, maximumHealth);
 }
 
@@ -55,7 +59,7 @@ int Health::Damage(int damage, GameObject* instigator, float flickerDuration, fl
         flickerClock_ = 0.0f;
     }
     OnHit.Raise(damage, instigator);
-    if (Character* c = character_.Get()) c->NotifyHit(instigator);
+    if (Character* c = OwnerCharacter()) c->NotifyHit(instigator);
     UpdateHealthBar(true);
     if (currentHealth <= 0) Kill();
     return damage;
@@ -78,7 +82,7 @@ void Health::Kill() {
     currentHealth = 0;
     invincibleFor_ = 0.0f;
     UpdateHealthBar(false);
-    Character* c = character_.Get();
+    Character* c = OwnerCharacter();
     if (c) c->RunDeathStep();
     OnKill.Raise();
     OnDeath.Raise();
@@ -118,7 +122,7 @@ void Health::Revive() {
     if (!gameObject().activeSelf()) gameObject().SetActive(true);
     wasDisabled_ = false;
     SetModelVisible(true);
-    if (Character* c = character_.Get()) {
+    if (Character* c = OwnerCharacter()) {
         c->conditionState = CharacterCondition::Normal;
         if (AIBrain* b = c->brain()) b->SetBrainActive(true);
     }

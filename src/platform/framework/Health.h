@@ -75,6 +75,7 @@ public:
     void Update() override;
 
 private:
+    Character* OwnerCharacter();
     void UpdateHealthBar(bool show);
     void FinishDeath();
     void SetFlicker(bool on);

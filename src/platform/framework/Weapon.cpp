@@ -1,5 +1,7 @@
 #include "platform/framework/Weapon.h"
 
+#include <algorithm>
+
 #include "platform/core/Engine.h"
 #include "platform/framework/Character.h"
 #include "platform/framework/CharacterMovement.h"
@@ -9,8 +11,8 @@
 namespace ks {
 
 namespace {
-// Timers are compared with a little slack so that 0.5 s made of five 0.1 s frames counts as 0.5 s.
-constexpr float kTimeEpsilon = 1e-4f;
+// Deadlines are compared with a little slack so that 0.5 s made of five 0.1 s frames counts as 0.5 s.
+constexpr double kTimeEpsilon = 1e-4;
 }  // namespace
 
 void Weapon::Start() {
@@ -21,8 +23,8 @@ void Weapon::Initialization() {
     initialized_ = true;
     currentAmmoLoaded = magazineSize;
     state_ = WeaponState::Idle;
-    counter_ = 0.0f;
-    emptySince_ = 0.0f;
+    deadline_ = 0.0;
+    emptyAt_ = Now();
     UpdateAmountBullet();
 }
 
@@ -37,11 +39,11 @@ void Weapon::WeaponInputStop() {
     triggerDown_ = false;
     if (state_ == WeaponState::DelayBeforeUse && delayBeforeUseReleaseInterruption) {
         state_ = WeaponState::Interrupted;
-        counter_ = 0.0f;
+        deadline_ = Now();
         SetOwnerMultiplier(false);
     } else if (state_ == WeaponState::DelayBetweenUses && timeBetweenUsesReleaseInterruption &&
                !waitsForReturnToIdle) {
-        counter_ = 0.0f;
+        deadline_ = Now();
         FinishUse();
     }
 }
@@ -56,7 +58,7 @@ void Weapon::StartCycle() {
     if (Feedbacks* f = weaponStartFeedback.Get()) f->PlayFeedbacks(transform().position());
     if (delayBeforeUse > 0.0f) {
         state_ = WeaponState::DelayBeforeUse;
-        counter_ = delayBeforeUse;
+        deadline_ = Now() + delayBeforeUse;
         return;
     }
     BeginUse();
@@ -71,11 +73,11 @@ void Weapon::BeginUse() {
     returnToIdleRequested_ = false;
     WeaponUse();
     if (state_ != WeaponState::Use) return;  // a hook changed the cycle (disabled the weapon)
-    if (magazineBased && currentAmmoLoaded < ammoConsumedPerShot) emptySince_ = 0.0f;
+    if (magazineBased && currentAmmoLoaded < ammoConsumedPerShot) emptyAt_ = Now();
     state_ = WeaponState::DelayBetweenUses;
-    counter_ = timeBetweenUses;
+    deadline_ = Now() + timeBetweenUses;
     UpdateCounterBetweenUse();
-    if (counter_ <= kTimeEpsilon) AfterUseDelay();
+    if (Due()) AfterUseDelay();
 }
 
 bool Weapon::ShootRequest() {
@@ -93,7 +95,6 @@ void Weapon::WeaponUse() {
 }
 
 void Weapon::AfterUseDelay() {
-    counter_ = 0.0f;
     if (waitsForReturnToIdle && !returnToIdleRequested_) {
         state_ = WeaponState::WaitingForIdle;
         return;
@@ -119,7 +120,7 @@ void Weapon::ReturnToIdle() {
 void Weapon::EnterReloadNeeded() {
     SetOwnerMultiplier(false);
     if (state_ != WeaponState::ReloadNeeded) state_ = WeaponState::ReloadNeeded;
-    if (autoReload && emptySince_ + kTimeEpsilon >= autoReloadDelay) StartReload();
+    if (autoReload && ReloadWaitOver()) StartReload();
 }
 
 void Weapon::InitiateReloadWeapon() {
@@ -130,14 +131,13 @@ void Weapon::InitiateReloadWeapon() {
 
 void Weapon::StartReload() {
     state_ = WeaponState::Reload;
-    counter_ = reloadTime;
+    deadline_ = Now() + reloadTime;
     if (Feedbacks* f = weaponReloadFeedback.Get()) f->PlayFeedbacks(transform().position());
     UpdateReloading();
-    if (counter_ <= kTimeEpsilon) FinishReload();
+    if (Due()) FinishReload();
 }
 
 void Weapon::FinishReload() {
-    counter_ = 0.0f;
     currentAmmoLoaded = magazineSize;
     UpdateAmountBullet();
     state_ = WeaponState::Idle;
@@ -148,29 +148,37 @@ bool Weapon::TriggerHeld() const {
     return triggerDown_ && lastPressFrame_ >= engine().time().frameCount - 1;
 }
 
-void Weapon::Update() {
-    Step(engine().time().deltaTime);
+double Weapon::Now() const { return engine().time().time; }
+
+bool Weapon::Due() const { return Now() + kTimeEpsilon >= deadline_; }
+
+bool Weapon::ReloadWaitOver() const { return Now() + kTimeEpsilon >= emptyAt_ + autoReloadDelay; }
+
+float Weapon::counter() const {
+    const bool timed = state_ == WeaponState::DelayBeforeUse || state_ == WeaponState::DelayBetweenUses ||
+                       state_ == WeaponState::Reload;
+    return timed ? static_cast<float>(std::max(0.0, deadline_ - Now())) : 0.0f;
 }
 
-void Weapon::Step(float dt) {
-    if (magazineBased && currentAmmoLoaded < ammoConsumedPerShot) emptySince_ += dt;
+// Delays are deadlines in game time, so the result does not depend on whether the trigger is pressed
+// before or after this update in a frame.
+void Weapon::Update() { Step(); }
+
+void Weapon::Step() {
     switch (state_) {
         case WeaponState::DelayBeforeUse:
-            counter_ -= dt;
-            if (counter_ <= kTimeEpsilon) BeginUse();
+            if (Due()) BeginUse();
             break;
         case WeaponState::DelayBetweenUses:
-            counter_ -= dt;
             UpdateCounterBetweenUse();
-            if (counter_ <= kTimeEpsilon) AfterUseDelay();
+            if (Due()) AfterUseDelay();
             break;
         case WeaponState::ReloadNeeded:
-            if (autoReload && emptySince_ + kTimeEpsilon >= autoReloadDelay) StartReload();
+            if (autoReload && ReloadWaitOver()) StartReload();
             break;
         case WeaponState::Reload:
-            counter_ -= dt;
             UpdateReloading();
-            if (counter_ <= kTimeEpsilon) FinishReload();
+            if (Due()) FinishReload();
             break;
         case WeaponState::Interrupted:
             state_ = WeaponState::Idle;
@@ -192,7 +200,6 @@ void Weapon::OnDisable() {
         state_ = WeaponState::ReloadNeeded;
     else if (state_ != WeaponState::ReloadNeeded)
         state_ = WeaponState::Idle;
-    counter_ = 0.0f;
     triggerDown_ = false;
     SetOwnerMultiplier(false);
 }

@@ -29,9 +29,10 @@ enum class TriggerMode { SemiAuto, Auto };
 
 // The weapon cycle. WeaponInputStart (the handle-weapon ability's shoot start) starts a use from
 // Idle and is harmless in every other state, so callers may press it every frame. Each use requests
-// a shot (ammunition and the use sound), then runs WeaponUse. Timers count game time in the weapon's
-// Update; a start pressed in the frame a delay ends is honoured in that frame, whatever the order of
-// the updates. The hooks UpdateAmountBullet, UpdateCounterBetweenUse and UpdateReloading let bars
+// a shot (ammunition and the use sound), then runs WeaponUse. Delays are deadlines in game time,
+// checked in the weapon's Update; a start pressed in the frame a delay ends is honoured in that frame,
+// whatever the order of the updates. The automatic reload waits autoReloadDelay from the shot that
+// emptied the magazine, then takes reloadTime. The hooks UpdateAmountBullet, UpdateCounterBetweenUse and UpdateReloading let bars
 // follow the cycle.
 class Weapon : public Behaviour {
 public:
@@ -74,7 +75,7 @@ public:
     // Tells a weapon in WaitingForIdle that its use has ended (animation-driven weapons).
     void ReturnToIdle();
     // Seconds left of the current delay or reload (0 otherwise).
-    float counter() const { return counter_; }
+    float counter() const;
 
     void Start() override;
     void Update() override;
@@ -93,7 +94,10 @@ protected:
     bool waitsForReturnToIdle = false;
 
 private:
-    void Step(float dt);
+    void Step();
+    double Now() const;
+    bool Due() const;
+    bool ReloadWaitOver() const;
     void StartCycle();
     void BeginUse();
     void FinishUse();
@@ -105,8 +109,8 @@ private:
     void SetOwnerMultiplier(bool inUse);
 
     WeaponState state_ = WeaponState::Idle;
-    float counter_ = 0.0f;
-    float emptySince_ = 0.0f;
+    double deadline_ = 0.0;
+    double emptyAt_ = 0.0;
     long long lastPressFrame_ = -10;
     bool triggerDown_ = false;
     bool returnToIdleRequested_ = false;
