@@ -9,6 +9,7 @@
 #include "platform/core/AppEvents.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/storage/Settings.h"
 
 namespace ks {
 namespace {
@@ -123,6 +124,24 @@ TEST(AppHeadless, RefusesToRunWithoutAnEndOrWithABadScript) {
     o.frames = 1;
     o.scene = "NoSuchScene";
     EXPECT_EQ(App(o).Run(), 2);
+    Log::SetQuiet(false);
+}
+
+TEST(AppHeadless, SecondGameOnTheSameDataFolderSaysSoAndExits) {
+    Log::SetQuiet(true);
+    TempDir dir;
+    const std::string data = (dir.path / "data").string();
+    Settings::OpenResult holder = Settings::Open(data);  // the first game
+    ASSERT_TRUE(holder.store);
+    holder.store->SetInt("keyDataUserCOIN", 250);
+    AppOptions o;
+    o.headless = true;
+    o.frames = 1;
+    o.dataDir = data;
+    EXPECT_EQ(App(o).Run(), 3);
+    EXPECT_EQ(holder.store->GetInt("keyDataUserCOIN"), 250);
+    holder.store.reset();
+    EXPECT_EQ(App(o).Run(), 0);  // free again once the first game is gone
     Log::SetQuiet(false);
 }
 
