@@ -12,7 +12,9 @@
 
 namespace ks {
 
-void Character::Awake() { RefreshSize(); }
+void Character::Awake() {
+    RefreshSize();
+}
 
 namespace {
 template <class T>
@@ -22,9 +24,15 @@ T* Lazy(Ref<T>& ref, const GameObject& object) {
 }
 }  // namespace
 
-Health* Character::health() const { return Lazy(health_, gameObject()); }
-CharacterController2D* Character::controller() const { return Lazy(controller_, gameObject()); }
-AIBrain* Character::brain() const { return Lazy(brain_, gameObject()); }
+Health* Character::health() const {
+    return Lazy(health_, gameObject());
+}
+CharacterController2D* Character::controller() const {
+    return Lazy(controller_, gameObject());
+}
+AIBrain* Character::brain() const {
+    return Lazy(brain_, gameObject());
+}
 
 void Character::Start() {
     RefreshSize();

@@ -15,7 +15,9 @@ namespace {
 constexpr int kSlideIterations = 2;
 }
 
-void CharacterController2D::Awake() { FindParts(); }
+void CharacterController2D::Awake() {
+    FindParts();
+}
 
 void CharacterController2D::FindParts() {
     if (!collider_)

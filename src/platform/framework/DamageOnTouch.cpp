@@ -12,7 +12,9 @@
 
 namespace ks {
 
-void DamageOnTouch::Awake() { ownHealth_.Reset(gameObject().GetComponent<Health>()); }
+void DamageOnTouch::Awake() {
+    ownHealth_.Reset(gameObject().GetComponent<Health>());
+}
 
 void DamageOnTouch::SetOwner(GameObject* newOwner) {
     if (GameObject* old = owner.Get()) StopIgnoringObject(old);

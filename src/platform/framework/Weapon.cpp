@@ -148,11 +148,17 @@ bool Weapon::TriggerHeld() const {
     return triggerDown_ && lastPressFrame_ >= engine().time().frameCount - 1;
 }
 
-double Weapon::Now() const { return engine().time().time; }
+double Weapon::Now() const {
+    return engine().time().time;
+}
 
-bool Weapon::Due() const { return Now() + kTimeEpsilon >= deadline_; }
+bool Weapon::Due() const {
+    return Now() + kTimeEpsilon >= deadline_;
+}
 
-bool Weapon::ReloadWaitOver() const { return Now() + kTimeEpsilon >= emptyAt_ + autoReloadDelay; }
+bool Weapon::ReloadWaitOver() const {
+    return Now() + kTimeEpsilon >= emptyAt_ + autoReloadDelay;
+}
 
 float Weapon::counter() const {
     const bool timed = state_ == WeaponState::DelayBeforeUse || state_ == WeaponState::DelayBetweenUses ||
@@ -162,7 +168,9 @@ float Weapon::counter() const {
 
 // Delays are deadlines in game time, so the result does not depend on whether the trigger is pressed
 // before or after this update in a frame.
-void Weapon::Update() { Step(); }
+void Weapon::Update() {
+    Step();
+}
 
 void Weapon::Step() {
     switch (state_) {

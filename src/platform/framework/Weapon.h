@@ -32,8 +32,8 @@ enum class TriggerMode { SemiAuto, Auto };
 // a shot (ammunition and the use sound), then runs WeaponUse. Delays are deadlines in game time,
 // checked in the weapon's Update; a start pressed in the frame a delay ends is honoured in that frame,
 // whatever the order of the updates. The automatic reload waits autoReloadDelay from the shot that
-// emptied the magazine, then takes reloadTime. The hooks UpdateAmountBullet, UpdateCounterBetweenUse and UpdateReloading let bars
-// follow the cycle.
+// emptied the magazine, then takes reloadTime. The hooks UpdateAmountBullet, UpdateCounterBetweenUse and
+// UpdateReloading let bars follow the cycle.
 class Weapon : public Behaviour {
 public:
     // The character holding the weapon (set by the handle-weapon ability).

@@ -1,3 +1,5 @@
+#include "platform/framework/Weapon.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -5,7 +7,6 @@
 
 #include "platform/core/Engine.h"
 #include "platform/framework/AnimationEventWeapon.h"
-#include "platform/framework/Weapon.h"
 
 namespace ks {
 namespace {
@@ -62,7 +63,8 @@ TEST_P(WeaponCycle, UsesHappenAtTheExpectedGameTimes) {
         Presser* p = (pressAfterUpdate ? late : presserObject)->AddComponent<Presser>();
         p->weapon = w;
         for (int i = 0; i < static_cast<int>(c.seconds / 0.1f + 0.5f); ++i) engine.Step(0.1f);
-        ASSERT_EQ(w->uses.size(), c.expectedUses.size()) << c.name << (pressAfterUpdate ? " (late press)" : "");
+        ASSERT_EQ(w->uses.size(), c.expectedUses.size())
+            << c.name << (pressAfterUpdate ? " (late press)" : "");
         for (size_t i = 0; i < c.expectedUses.size(); ++i)
             EXPECT_NEAR(w->uses[i], c.expectedUses[i], 1e-3) << c.name << " use " << i;
     }
