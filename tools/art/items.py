@@ -270,6 +270,38 @@ def gems(c):
     c.poly([(44, 24), (54, 18), (48, 36)], (255, 255, 255, 200))
 
 
+def small_gem(c, cx, cy, k, p=(236, 70, 170)):
+    pts = lambda ps: [(cx + (x - 64) * k, cy + (y - 64) * k) for x, y in ps]
+    c.poly(pts([(64, 12), (112, 46), (64, 118), (16, 46)]), shade(p, 0.3), shade(p, -0.35))
+    c.poly(pts([(64, 12), (88, 46), (64, 118), (40, 46)]), shade(p, 0.5), shade(p, -0.15))
+    c.poly(pts([(16, 46), (112, 46), (100, 38), (28, 38)]), shade(p, 0.6))
+
+
+# Gem packs grow from a few stones to a heap; the spots are filled back to front.
+GEM_SPOTS = [(64, 70), (40, 78), (88, 78), (52, 52), (76, 52), (64, 92), (28, 96), (100, 96), (64, 34)]
+
+
+def gem_pack(c, n):
+    for cx, cy in sorted(GEM_SPOTS[:n], key=lambda p: p[1]):
+        small_gem(c, cx, cy, 0.42)
+
+
+def cash_pack(c, n):
+    g = (96, 190, 90)
+    for i in range(n):
+        x, y = 8 + (i % 2) * 10, 88 - i * 16
+        c.rect(x - 2, y - 2, x + 106, y + 34, (28, 60, 34), r=6)
+        c.rect(x, y, x + 104, y + 32, shade(g, 0.15), shade(g, -0.25), r=5)
+        c.rect(x + 8, y + 6, x + 96, y + 26, shade(g, 0.35), shade(g, 0.05), r=3)
+        c.text(x + 52, y + 16, "$", 16, shade(g, 0.6))
+
+
+for _i, _n in enumerate([2, 3, 4, 5, 7, 9]):
+    globals()["gem_pack_%d" % _i] = lambda c, n=_n: gem_pack(c, n)
+for _i, _n in enumerate([2, 3, 4, 5]):
+    globals()["cash_pack_%d" % _i] = lambda c, n=_n: cash_pack(c, n)
+
+
 def key(c, col, gem=None):
     c.circle(40, 44, 28, shade(col, 0.35), shade(col, -0.35), radial=(30, 34, 40))
     c.erase(lambda d, s: d.ellipse([28 * s, 32 * s, 52 * s, 56 * s], fill=255))
@@ -392,6 +424,7 @@ ICONS = (
     + ["glasses_%d" % i for i in range(900, 904)] + ["char_1", "char_2", "char_3"]
     + ["cash", "gems", "key_normal", "key_military", "chest_normal", "chest_military", "chest_new",
        "booster_hp", "booster_dmg", "booster_armor", "booster_ms", "spin", "achievement"]
+    + ["gem_pack_%d" % i for i in range(6)] + ["cash_pack_%d" % i for i in range(4)]
 )
 
 
