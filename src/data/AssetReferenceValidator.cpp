@@ -86,12 +86,31 @@ void RequireSprite(const std::string& assetsDir, const std::string& name, const 
         r.Add(ProblemKind::MissingAsset, file, field, "sprite \"" + name + "\" (sprites/" + name + ".png)");
 }
 
+// The clips the audio table (audio/audio_data.json) lists for a game sound name; empty when the
+// table has no entry for it (or cannot be read), in which case the sound's own file name is checked.
+std::vector<std::string> TableClips(const std::string& assetsDir, std::string_view soundName) {
+    std::ifstream in(fs::path(assetsDir) / "audio" / "audio_data.json", std::ios::binary);
+    if (!in) return {};
+    const json table = json::parse(in, nullptr, false);
+    if (!table.is_object() || !table.contains("sounds") || !table["sounds"].is_array()) return {};
+    std::vector<std::string> clips;
+    for (const json& entry : table["sounds"]) {
+        if (!entry.is_object() || entry.value("name", "") != soundName) continue;
+        for (const json& clip : entry.value("clips", json::array()))
+            if (clip.is_string()) clips.push_back(clip.get<std::string>());
+    }
+    return clips;
+}
+
 void RequireSound(const std::string& assetsDir, NameSound sound, const std::string& file,
                   const std::string& field, ContentReport& r) {
-    const std::string name = GetSoundAssetName(sound);
-    if (!name.empty() && !AssetReferenceValidator::HasSound(assetsDir, name))
-        r.Add(ProblemKind::MissingAsset, file, field,
-              "sound \"" + name + "\" (audio/" + name + ".wav or .ogg)");
+    if (sound == NameSound::NONE) return;
+    std::vector<std::string> clips = TableClips(assetsDir, GetNameSoundName(sound));
+    if (clips.empty()) clips.push_back(GetSoundAssetName(sound));
+    for (const std::string& name : clips)
+        if (!AssetReferenceValidator::HasSound(assetsDir, name))
+            r.Add(ProblemKind::MissingAsset, file, field,
+                  "sound \"" + name + "\" (audio/" + name + ".wav or .ogg)");
 }
 
 template <class T>
