@@ -20,6 +20,22 @@ void GridIndex::Refresh(const PathGrid& grid) {
         }
     }
     LabelRegions();
+    FindMoves();
+}
+
+void GridIndex::FindMoves() {
+    moves_.assign(empty_.size(), 0);
+    const int w = stride_;
+    for (int v = 0; v < NodeCount(); ++v) {
+        if (!IsEmpty(v)) continue;
+        const bool right = IsEmpty(v + 1), down = IsEmpty(v - w), left = IsEmpty(v - 1), up = IsEmpty(v + w);
+        unsigned m = (right ? 1u : 0u) | (down ? 2u : 0u) | (left ? 4u : 0u) | (up ? 8u : 0u);
+        if (right && down && IsEmpty(v + 1 - w)) m |= 16u;
+        if (left && down && IsEmpty(v - 1 - w)) m |= 32u;
+        if (left && up && IsEmpty(v - 1 + w)) m |= 64u;
+        if (right && up && IsEmpty(v + 1 + w)) m |= 128u;
+        moves_[static_cast<size_t>(v)] = static_cast<uint8_t>(m);
+    }
 }
 
 void GridIndex::LabelRegions() {

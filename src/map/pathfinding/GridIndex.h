@@ -36,6 +36,10 @@ public:
     }
     // Offset between a node and the one above it.
     int Stride() const { return stride_; }
+    // The moves open from a walkable node, one bit each in the search's neighbour order: bits 0-3 the
+    // straight steps right, down, left, up; bits 4-7 the diagonals (1,-1), (-1,-1), (-1,1), (1,1)
+    // whose two side cells are free too.
+    uint8_t MovesOf(int node) const { return moves_[static_cast<size_t>(node)]; }
     // Number of nodes of the padded layout.
     int NodeCount() const { return static_cast<int>(empty_.size()); }
     // True when some route leads from `start` (which may itself be blocked or outside) to `goal`.
@@ -43,10 +47,12 @@ public:
 
 private:
     void LabelRegions();
+    void FindMoves();
 
     CellBounds bounds_{};
     int stride_ = 2;
     std::vector<uint8_t> empty_;
+    std::vector<uint8_t> moves_;
     std::vector<int32_t> label_;
     std::vector<int32_t> stack_;
     uint64_t version_ = 0;

@@ -1,6 +1,7 @@
 #include "map/pathfinding/HeapSearch.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "map/pathfinding/AStar.h"
@@ -38,8 +39,9 @@ public:
         while (!s_.heap_.IsEmpty()) {
             const int32_t current = s_.Pop();
             if (current == s_.goalNode_) return;
-            if (s_.expandedStamp_[static_cast<size_t>(current)] == s_.stamp_) continue;
-            s_.expandedStamp_[static_cast<size_t>(current)] = s_.stamp_;
+            HeapSearch::Node& node = s_.nodes_[static_cast<size_t>(current)];
+            if (node.expandedStamp == s_.stamp_) continue;
+            node.expandedStamp = s_.stamp_;
             if (current == s_.startNode_) {
                 ExpandStart(start);
             } else {
@@ -64,30 +66,25 @@ private:
         Relax(s_.startNode_, index_.IndexOf(next), from.z, next.x, next.y, step);
     }
 
-    // Every other expanded cell is walkable and inside, so all eight neighbours exist in the layout.
+    // Every other expanded cell is walkable and inside, with its open moves worked out per grid.
     void ExpandInner(int32_t v) {
         const Cell c = index_.CellOf(v);
         const int w = index_.Stride();
-        const bool right = index_.IsEmpty(v + 1), down = index_.IsEmpty(v - w);
-        const bool left = index_.IsEmpty(v - 1), up = index_.IsEmpty(v + w);
-        if (right) Relax(v, v + 1, c.z, c.x + 1, c.y, 1.0f);
-        if (down) Relax(v, v - w, c.z, c.x, c.y - 1, 1.0f);
-        if (left) Relax(v, v - 1, c.z, c.x - 1, c.y, 1.0f);
-        if (up) Relax(v, v + w, c.z, c.x, c.y + 1, 1.0f);
-        if (right && down && index_.IsEmpty(v + 1 - w)) Relax(v, v + 1 - w, c.z, c.x + 1, c.y - 1, kDiagonal);
-        if (left && down && index_.IsEmpty(v - 1 - w)) Relax(v, v - 1 - w, c.z, c.x - 1, c.y - 1, kDiagonal);
-        if (left && up && index_.IsEmpty(v - 1 + w)) Relax(v, v - 1 + w, c.z, c.x - 1, c.y + 1, kDiagonal);
-        if (right && up && index_.IsEmpty(v + 1 + w)) Relax(v, v + 1 + w, c.z, c.x + 1, c.y + 1, kDiagonal);
+        const int offsets[8] = {1, -w, -1, w, 1 - w, -1 - w, -1 + w, 1 + w};
+        static constexpr int kDx[8] = {1, 0, -1, 0, 1, -1, -1, 1};
+        static constexpr int kDy[8] = {0, -1, 0, 1, -1, -1, 1, 1};
+        // Lowest bit first is the neighbour order.
+        for (unsigned m = index_.MovesOf(v); m != 0; m &= m - 1) {
+            const int i = std::countr_zero(m);
+            Relax(v, v + offsets[i], c.z, c.x + kDx[i], c.y + kDy[i], i < 4 ? 1.0f : kDiagonal);
+        }
     }
 
     void Relax(int32_t from, int32_t next, int z, int x, int y, float step) {
-        const auto n = static_cast<size_t>(next);
-        const float newCost = s_.cost_[static_cast<size_t>(from)] + step;
-        if (s_.costStamp_[n] == s_.stamp_ && !(newCost < s_.cost_[n])) return;
-        s_.cost_[n] = newCost;
-        s_.costStamp_[n] = s_.stamp_;
-        s_.from_[n] = from;
-        s_.expandedStamp_[n] = 0;
+        HeapSearch::Node& n = s_.nodes_[static_cast<size_t>(next)];
+        const float newCost = s_.nodes_[static_cast<size_t>(from)].cost + step;
+        if (n.costStamp == s_.stamp_ && !(newCost < n.cost)) return;
+        n = {newCost, from, s_.stamp_, 0};
         s_.Push(next, newCost + h_(x, y, z));
     }
 
@@ -105,9 +102,7 @@ std::optional<std::vector<Cell>> HeapSearch::Run(const GridIndex& index, Cell st
     const int inside = index.IndexOf(start);
     startNode_ = inside >= 0 ? inside : index.NodeCount();
     goalNode_ = index.IndexOf(goal);
-    cost_[static_cast<size_t>(startNode_)] = 0.0f;
-    costStamp_[static_cast<size_t>(startNode_)] = stamp_;
-    from_[static_cast<size_t>(startNode_)] = startNode_;
+    nodes_[static_cast<size_t>(startNode_)] = {0.0f, startNode_, stamp_, 0};
     Push(startNode_, 0.0f);
     if (h == &Utils::EuclideanHeuristic) {
         HeapSearchRun<EuclideanToGoal>(*this, index, EuclideanToGoal{goal}).Loop(start);
@@ -120,15 +115,9 @@ std::optional<std::vector<Cell>> HeapSearch::Run(const GridIndex& index, Cell st
 void HeapSearch::Reset(const GridIndex& index) {
     // One extra node stands for a start outside the bounds.
     const auto size = static_cast<size_t>(index.NodeCount()) + 1;
-    if (cost_.size() < size) {
-        cost_.resize(size);
-        from_.resize(size);
-        costStamp_.resize(size, 0);
-        expandedStamp_.resize(size, 0);
-    }
+    if (nodes_.size() < size) nodes_.resize(size, Node{0.0f, 0, 0, 0});
     if (++stamp_ == 0) {
-        std::fill(costStamp_.begin(), costStamp_.end(), 0);
-        std::fill(expandedStamp_.begin(), expandedStamp_.end(), 0);
+        std::fill(nodes_.begin(), nodes_.end(), Node{0.0f, 0, 0, 0});
         stamp_ = 1;
     }
     heap_.Clear();
@@ -146,7 +135,7 @@ int32_t HeapSearch::Pop() {
 
 std::vector<Cell> HeapSearch::BuildPath(const GridIndex& index, Cell start) const {
     std::vector<Cell> path;
-    for (int32_t node = goalNode_; node != startNode_; node = from_[static_cast<size_t>(node)]) {
+    for (int32_t node = goalNode_; node != startNode_; node = nodes_[static_cast<size_t>(node)].from) {
         AStar::RemoveDuplicates(path, index.CellOf(node));
         path.push_back(index.CellOf(node));
     }

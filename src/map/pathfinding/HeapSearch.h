@@ -10,7 +10,7 @@
 
 namespace Toolbox {
 
-// The fast A*: the same rules and the same results as the textbook search, with a binary heap ordered
+// The fast A*: the same rules and the same results as the textbook search, with a heap ordered
 // by (priority, order queued) in place of the scanned list and flat arrays kept between queries.
 // A cell taken from the heap again at the cost it was already expanded with is skipped: expanding it
 // again could not lower any cost, so the result is unchanged.
@@ -29,10 +29,17 @@ private:
     int32_t Pop();
     std::vector<Cell> BuildPath(const GridIndex& index, Cell start) const;
 
-    std::vector<float> cost_;
-    std::vector<int32_t> from_;
-    std::vector<uint32_t> costStamp_;
-    std::vector<uint32_t> expandedStamp_;
+    // What one query knows of a node, kept together so a step touches one cache line.
+    struct Node {
+        float cost;
+        int32_t from;
+        // Equal to the query's stamp when `cost` and `from` belong to this query.
+        uint32_t costStamp;
+        // Equal to the query's stamp when the node was expanded at its current cost.
+        uint32_t expandedStamp;
+    };
+
+    std::vector<Node> nodes_;
     KeyHeap heap_;
     // The node of each queued entry, by queue order.
     std::vector<int32_t> entryNode_;

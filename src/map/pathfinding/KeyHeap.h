@@ -24,7 +24,7 @@ public:
     void Clear() { keys_.clear(); }
     // True when nothing is queued.
     bool IsEmpty() const { return keys_.empty(); }
-    // Adds a key.
+    // Adds a key (keys must be distinct).
     void Push(uint64_t key);
     // Removes and returns the smallest key; the heap must not be empty.
     uint64_t Pop();
@@ -51,20 +51,33 @@ inline uint64_t KeyHeap::Pop() {
     keys_.pop_back();
     const size_t n = keys_.size();
     if (n == 0) return top;
+    uint64_t* k = keys_.data();
+    // Bottom-up: walk the hole down to a leaf along the least children without comparing against the
+    // moved key (the walk's length is predictable), then let that key rise the little it must.
     size_t hole = 0;
     for (;;) {
         const size_t first = hole * 4 + 1;
-        if (first >= n) break;
-        size_t best = first;
-        const size_t end = first + 4 < n ? first + 4 : n;
-        for (size_t c = first + 1; c < end; ++c) {
-            if (keys_[c] < keys_[best]) best = c;
-        }
-        if (last <= keys_[best]) break;
-        keys_[hole] = keys_[best];
+        if (first + 4 > n) break;
+        const size_t a = k[first + 1] < k[first] ? first + 1 : first;
+        const size_t b = k[first + 3] < k[first + 2] ? first + 3 : first + 2;
+        const size_t best = k[b] < k[a] ? b : a;
+        k[hole] = k[best];
         hole = best;
     }
-    keys_[hole] = last;
+    const size_t first = hole * 4 + 1;
+    if (first < n) {
+        size_t best = first;
+        for (size_t c = first + 1; c < n; ++c) best = k[c] < k[best] ? c : best;
+        k[hole] = k[best];
+        hole = best;
+    }
+    while (hole > 0) {
+        const size_t parent = (hole - 1) / 4;
+        if (k[parent] <= last) break;
+        k[hole] = k[parent];
+        hole = parent;
+    }
+    k[hole] = last;
     return top;
 }
 
