@@ -1,0 +1,235 @@
+#include "map/BounderRenTileMap.h"
+
+#include <algorithm>
+
+#include "level/GameManager.h"
+#include "level/LevelManager.h"
+#include "map/CharacterPathfinder2D.h"
+#include "map/RenderMapManager.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/framework/CameraController.h"
+#include "platform/framework/Character.h"
+#include "platform/framework/CharacterMovement.h"
+#include "platform/framework/FrameworkEvents.h"
+#include "platform/physics/BoxCollider2D.h"
+#include "platform/physics/Layers.h"
+#include "platform/physics/PolygonCollider2D.h"
+#include "platform/tilemap/TileMap.h"
+
+namespace {
+
+constexpr float kArenaWalkFactor = 1.6f;
+
+const ks::TileMap* Ground() {
+    const GameManager* gm = GameManager::Instance;
+    const LevelManager* level = gm ? gm->currentLevel.Get() : nullptr;
+    return level ? level->groundTileMap : nullptr;
+}
+
+RenderMapManager* Renderer() {
+    GameManager* gm = GameManager::Instance;
+    return gm ? gm->renderMapManager.Get() : nullptr;
+}
+
+}  // namespace
+
+void BounderRenTileMap::Init(ks::Transform* follow, float offset) {
+    bounder = gameObject().GetComponent<ks::BoxCollider2D>();
+    if (!bounder) {
+        bounder = gameObject().AddComponent<ks::BoxCollider2D>();
+        bounder->SetTrigger(true);
+    }
+    if (!cameraBounder) {
+        auto* polygon = engine().scene().CreateObject("CameraBounder")->AddComponent<ks::PolygonCollider2D>();
+        polygon->SetTrigger(true);
+        cameraBounder = polygon;
+    }
+    thresholdMoveBoundFollow = offset;
+    const ks::TileMap* ground = Ground();
+    if (typeMapRenderer == TypeMapRender::LoadAllAtOnce) {
+        bounderHeightSize = ground ? ground->GetLocalBounds().Size().y : bounderHeightSize;
+    } else {
+        thresholdReDrawBound = offset;
+        bounderHeightSize = std::clamp(offset * 4.0f, minBounderHeightSize, maxBounderHeightSize);
+    }
+    followTrans = follow ? &follow->gameObject() : nullptr;
+    UpdateBounderSize();
+    SetPositionAtStart();
+    RenderBoundTileMap();
+    UpdateBounderCamera();
+    BuildWalls(GetWindowBounds());
+    isInit = true;
+}
+
+void BounderRenTileMap::UpdateBounderSize() {
+    ks::BoxCollider2D* box = bounder.Get();
+    if (!box) return;
+    const ks::TileMap* ground = Ground();
+    const float width = ground ? static_cast<float>(ground->GetCellBounds().Width()) : 0.0f;
+    box->SetSize({width, bounderHeightSize});
+    box->SetOffset({0.0f, bounderHeightSize / 2.0f});
+}
+
+void BounderRenTileMap::SetPositionAtStart() {
+    const ks::TileMap* ground = Ground();
+    if (!ground) return;
+    const ks::WorldBounds b = ground->GetLocalBounds();
+    transform().SetPosition({b.Center().x, b.min.y});
+}
+
+ks::Bounds2D BounderRenTileMap::GetWindowBounds() const {
+    const ks::BoxCollider2D* box = bounder.Get();
+    if (!box) return {transform().position(), transform().position()};
+    const ks::Vec2 centre = transform().position() + box->offset();
+    const ks::Vec2 half = box->size() * 0.5f;
+    return {centre - half, centre + half};
+}
+
+void BounderRenTileMap::RenderBoundTileMap() {
+    lastPosRender = transform().position();
+    KS_DEBUG("new Render Bound");
+    RenderMapManager* map = Renderer();
+    if (!map) return;
+    const ks::Bounds2D bounds = GetWindowBounds();
+    map->RenderTileMapPathFinding(bounds);
+    map->RenderBoxMap(bounds);
+    map->RenderObstacleMap(bounds);
+    map->CacheBound(bounds);
+}
+
+void BounderRenTileMap::UpdateBounderCamera() {
+    ks::PolygonCollider2D* polygon = cameraBounder.Get();
+    if (!polygon) return;
+    const ks::Vec2 at = transform().position();
+    const ks::Bounds2D b = GetWindowBounds();
+    polygon->transform().SetPosition(at);
+    polygon->SetPoints(
+        {b.min - at, ks::Vec2{b.max.x, b.min.y} - at, b.max - at, ks::Vec2{b.min.x, b.max.y} - at});
+    const GameManager* gm = GameManager::Instance;
+    if (ks::CameraController* cam = gm ? gm->cameraController.Get() : nullptr)
+        cam->SetConfiner({b.min, {b.max.x, b.min.y}, b.max, {b.min.x, b.max.y}});
+}
+
+void BounderRenTileMap::BuildWalls(const ks::Bounds2D& b) {
+    const ks::Vec2 s = WallBlockSize();
+    for (int a = 0; b.max.x - b.min.x - 1.0f > static_cast<float>(a); ++a) {
+        AddWallBlock({b.min.x + static_cast<float>(a) + s.x / 2, b.min.y - s.y / 2});
+        AddWallBlock({b.min.x + static_cast<float>(a) + s.x / 2, b.max.y + s.y / 2});
+    }
+    for (int c = 0; b.max.y - b.min.y > static_cast<float>(c); ++c) {
+        AddWallBlock({b.min.x - s.x / 2, b.min.y + static_cast<float>(c) + s.y / 2});
+        AddWallBlock({b.max.x + s.x / 2, b.min.y + static_cast<float>(c) + s.y / 2});
+    }
+}
+
+ks::Vec2 BounderRenTileMap::WallBlockSize() {
+    if (!engine().templates().Has(boxBound)) return {1.0f, 1.0f};
+    ks::InstantiateParams inactive;
+    inactive.active = false;
+    ks::GameObject* probe = engine().Instantiate(boxBound, inactive);
+    const ks::BoxCollider2D* box = probe ? probe->GetComponent<ks::BoxCollider2D>() : nullptr;
+    const ks::Vec2 scale = probe ? probe->transform().lossyScale() : ks::Vec2{1.0f, 1.0f};
+    const ks::Vec2 size =
+        box ? ks::Vec2{box->size().x * scale.x, box->size().y * scale.y} : ks::Vec2{1.0f, 1.0f};
+    if (probe) engine().scene().Destroy(probe);
+    return size;
+}
+
+void BounderRenTileMap::AddWallBlock(ks::Vec2 at) {
+    ks::InstantiateParams params;
+    params.position = at;
+    ks::GameObject* block =
+        engine().templates().Has(boxBound) ? engine().Instantiate(boxBound, params) : nullptr;
+    if (!block) {
+        block = engine().scene().CreateObject("WallBound");
+        block->transform().SetPosition(at);
+        block->AddComponent<ks::BoxCollider2D>()->SetSize({1.0f, 1.0f});
+    }
+    block->transform().SetParent(&transform(), true);
+    block->layer = ks::Layers::WallBoundSide;
+    if (RenderMapManager* map = Renderer()) map->SetPathFindingBlockAtPosition(at);
+}
+
+void BounderRenTileMap::FollowCharacter() {
+    const ks::GameObject* follow = followTrans.Get();
+    if (!follow) return;
+    const ks::Vec2 followed = follow->transform().position();
+    // The window keeps its x: it is as wide as the map, and sliding sideways would take its side walls
+    // off the map's edges and leave the far columns unrendered.
+    tempPosition = {transform().position().x, followed.y - thresholdMoveBoundFollow};
+    if (tempPosition.y >= lastPosRender.y) transform().SetPosition(tempPosition);
+}
+
+bool BounderRenTileMap::IsAllowRender() {
+    tempDistance = transform().position().y - lastPosRender.y;
+    return tempDistance > thresholdReDrawBound;
+}
+
+void BounderRenTileMap::Update() {
+    if (bossWalkPending_) {
+        CharacterPathfinder2D* follower = PlayerFollower();
+        // The walk was stopped before it arrived (a box became the target, say): send it again.
+        if (!follower || !follower->IsMoving) WalkToBossArena();
+    }
+    if (!isInit || typeMapRenderer != TypeMapRender::PathByPath) return;
+    FollowCharacter();
+    if (IsAllowRender()) {
+        RenderBoundTileMap();
+        UpdateBounderCamera();
+    }
+}
+
+CharacterPathfinder2D* BounderRenTileMap::PlayerFollower() const {
+    const GameManager* gm = GameManager::Instance;
+    ks::Character* player = gm ? gm->mainCharacter.Get() : nullptr;
+    return player ? player->gameObject().GetComponent<CharacterPathfinder2D>() : nullptr;
+}
+
+void BounderRenTileMap::RenderBossBoundStart() {
+    bossWalkPending_ = true;
+    WalkToBossArena();
+}
+
+bool BounderRenTileMap::WalkToBossArena() {
+    const ks::TileMap* ground = Ground();
+    CharacterPathfinder2D* follower = PlayerFollower();
+    const ks::Vec2 goal =
+        ground ? ks::Vec2{ground->GetLocalBounds().Center().x,
+                          ground->GetLocalBounds().max.y - kArenaWalkFactor * thresholdMoveBoundFollow}
+               : transform().position();
+    // Straight to the follower: the touch rules could ignore this walk, and the level would then wait
+    // for an arrival that never comes.
+    if (follower) {
+        ks::Character* player = GameManager::Instance->mainCharacter.Get();
+        player->movementType = ks::MovementType::PathFinding;
+        if (auto* movement = player->FindAbility<ks::CharacterMovement>()) movement->SetInputAuthority(false);
+        ks::Ref<BounderRenTileMap> self(this);
+        follower->OnDoneMoving = [self] {
+            if (self) self->RenderBossBoundFinal();
+        };
+        follower->SetNewDestination(goal);
+        if (follower->IsMoving) return true;
+    }
+    // No route (or no player to walk): go on as if the player had arrived.
+    RenderBossBoundFinal();
+    return false;
+}
+
+void BounderRenTileMap::RenderBossBoundFinal() {
+    bossWalkPending_ = false;
+    const ks::TileMap* ground = Ground();
+    const float top = ground ? ground->GetLocalBounds().max.y : transform().position().y;
+    transform().SetPosition({transform().position().x, top - 2.0f * thresholdMoveBoundFollow});
+    bounderHeightSize = 2.0f * thresholdMoveBoundFollow;
+    UpdateBounderSize();
+    if (RenderMapManager* map = Renderer()) {
+        const ks::Bounds2D bounds = GetWindowBounds();
+        map->RenderTileMapPathFinding(bounds);
+        map->CacheBound(bounds);
+    }
+    UpdateBounderCamera();
+    engine().events().Trigger(ks::CameraEvent{ks::CameraEventType::RefreshConfiner, nullptr});
+    if (GameManager* gm = GameManager::Instance) gm->EnableBoss();
+    if (CharacterPathfinder2D* follower = PlayerFollower()) follower->OnDoneMoving = nullptr;
+}

@@ -1,0 +1,47 @@
+#include "map/BoxDespawn.h"
+
+#include "level/GameManager.h"
+#include "level/ObjectPoolManager.h"
+#include "platform/core/Engine.h"
+#include "platform/render/ParticleSystem.h"
+
+void BoxDespawn::Awake() {
+    sub.clear();
+    for (ks::ParticleSystem* p : gameObject().GetComponentsInChildren<ks::ParticleSystem>(true))
+        if (&p->gameObject() != &gameObject()) sub.emplace_back(p);
+}
+
+void BoxDespawn::OnEnable() {
+    counterLive = liveTime;
+    ending_ = false;
+}
+
+void BoxDespawn::Update() {
+    if (ending_) return;
+    counterLive -= engine().time().deltaTime;
+    if (counterLive < 0.0f) Death();
+}
+
+void BoxDespawn::Death() {
+    if (ending_) return;
+    ending_ = true;
+    StartRoutine(I_EndWait());
+}
+
+bool BoxDespawn::AnyParticleAlive() const {
+    for (ks::ParticleSystem* p : gameObject().GetComponentsInChildren<ks::ParticleSystem>(true))
+        if (p->IsAlive()) return true;
+    return false;
+}
+
+ks::Routine BoxDespawn::I_EndWait() {
+    co_await ks::WaitUntil{[this] { return !AnyParticleAlive(); }};
+    for (size_t i = 0; i < sub.size(); ++i) {
+        ks::Ref<ks::ParticleSystem> system = sub[i];
+        co_await ks::WaitUntil{[system] { return !system || !system->IsAlive(); }};
+    }
+    GameManager* gm = GameManager::Instance;
+    if (ObjectPoolManager* pools = gm ? gm->objectPoolManager.Get() : nullptr)
+        pools->dicPoolFx[index].Store(&gameObject());
+    gameObject().SetActive(false);
+}

@@ -1,0 +1,118 @@
+// The touch rules and the current-bounds step of RenderMapManager (the render passes are in
+// RenderMapManager.cpp).
+#include "level/EnemyCreator.h"
+#include "level/GameManager.h"
+#include "level/LevelManager.h"
+#include "map/CharacterPathfinder2D.h"
+#include "map/RenderMapManager.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/framework/Character.h"
+#include "platform/framework/CharacterMovement.h"
+#include "platform/framework/Health.h"
+#include "platform/physics/PhysicsSystem.h"
+#include "platform/tilemap/TileMap.h"
+
+namespace {
+
+// No route reaches this point, so walking there stops the player.
+constexpr ks::Vec2 kStopPoint{99999.0f, 99999.0f};
+// How long a killed enemy stays before it is hidden.
+constexpr float kSelfDestroyDelay = 0.1f;
+
+bool IsLiving(const ks::Character* c) {
+    const ks::Health* h = c ? c->health() : nullptr;
+    return c && (!h || !h->IsDead());
+}
+
+// The character's SelfDestroy: dies at once through its health's whole death chain.
+void SelfDestroy(ks::Character& c) {
+    ks::Health* h = c.health();
+    if (!h) return;
+    h->delayBeforeDestruction = kSelfDestroyDelay;
+    h->Kill();
+}
+
+}  // namespace
+
+void RenderMapManager::CacheBound(const ks::Bounds2D& bounds) {
+    boundMapCurrent = bounds;
+    KillEnemiesOutside(bounds);
+    CountStrandedMarkers(bounds);
+}
+
+void RenderMapManager::KillEnemiesOutside(const ks::Bounds2D& bounds) {
+    if (!gameManager) return;
+    // A dying enemy leaves the living list at once, so walk a copy taken before the first kill.
+    const std::vector<ks::Ref<ks::Character>> living = gameManager->listCurrentEnemy;
+    for (const ks::Ref<ks::Character>& ref : living) {
+        ks::Character* enemy = ref.Get();
+        if (!IsLiving(enemy) || bounds.Contains(enemy->transform().position())) continue;
+        SelfDestroy(*enemy);
+    }
+}
+
+void RenderMapManager::CountStrandedMarkers(const ks::Bounds2D& bounds) {
+    LevelManager* level = currentLevel.Get();
+    if (!gameManager || !level) return;
+    // The window never moves down, so a marker below it can never spawn its enemy; it still counts
+    // in the kill target, so it is counted as killed like an enemy left outside the window.
+    for (const ks::Ref<EnemyCreator>& ref : level->listEnemyCreator) {
+        EnemyCreator* marker = ref.Get();
+        if (!marker || marker->isSpawned || marker->transform().position().y >= bounds.min.y) continue;
+        ks::Log::Info("map: enemy marker " + marker->gameObject().name + " was left below the window");
+        marker->isSpawned = true;
+        engine().scene().Destroy(&marker->gameObject());
+        gameManager->OnTroopDie();
+    }
+}
+
+void RenderMapManager::UpdateNewPositionPathFinding(ks::Vec2 point) {
+    if (gameManager && (gameManager->isGameOver || gameManager->Paused)) return;
+    if (!pathFindingTileMap) return;
+    const ks::Cell c = pathFindingTileMap->WorldToCell(point);
+    if (c == cachedVector) return;
+    cachedVector = c;
+    if (ShouldStayForTouch(point)) return;
+    ks::Character* player = mainCharacter.Get();
+    auto* follower = player ? player->gameObject().GetComponent<CharacterPathfinder2D>() : nullptr;
+    if (!follower) return;
+    player->movementType = ks::MovementType::PathFinding;
+    if (auto* movement = player->FindAbility<ks::CharacterMovement>()) movement->SetInputAuthority(false);
+    follower->SetNewDestination(point);
+}
+
+bool RenderMapManager::ShouldStayForTouch(ks::Vec2 point) {
+    ks::Character* player = mainCharacter.Get();
+    ks::GameObject* target = player ? player->target.Get() : nullptr;
+    const float range = static_cast<float>(rangeCheckEnemyAroundPoint);
+    if (target && target->CompareTag("BoxWall")) return true;
+    if (target) {
+        const ks::Vec2 delta = target->transform().position() - point;
+        const float d = delta.Length();
+        if (d > range) return false;
+        ks::PhysicsSystem* physics = engine().GetSystem<ks::PhysicsSystem>();
+        return !(physics && physics->Raycast(point, delta, d, layerObstacle));
+    }
+    if (!gameManager) return false;
+    ks::Character* nearest = nullptr;
+    float best = range;
+    for (const ks::Ref<ks::Character>& ref : gameManager->listCurrentEnemy) {
+        ks::Character* e = ref.Get();
+        if (!e) continue;
+        const float d = ks::Vec2::Distance(e->transform().position(), point);
+        if (d < best) {
+            best = d;
+            nearest = e;
+        }
+    }
+    if (nearest && gameManager->tempTarget.Get() != &nearest->gameObject()) {
+        gameManager->tempTarget = &nearest->gameObject();
+        gameManager->reticleTarget = &nearest->gameObject();
+    }
+    return false;
+}
+
+void RenderMapManager::DisablePathFinding() {
+    UpdateNewPositionPathFinding(kStopPoint);
+}
