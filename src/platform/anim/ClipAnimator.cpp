@@ -17,6 +17,9 @@ namespace {
 constexpr float kMinLoopDuration = 1e-4f;
 // Passes a looping clip may complete in one step; a longer step drops the surplus passes.
 constexpr int kMaxPassesPerStep = 64;
+// Triggered transitions taken inside one another (a state behaviour that triggers its own state
+// again); past this the trigger waits for the next step instead of recursing without end.
+constexpr int kMaxNestedTransitions = 16;
 
 const std::string kNoState;
 
@@ -178,8 +181,15 @@ void ClipAnimator::Begin(const ClipState* state, std::shared_ptr<const Animation
 }
 
 bool ClipAnimator::TakeTriggeredTransition() {
-    if (!controller_ || pending_.empty()) return false;
+    if (!controller_ || pending_.empty() || nestedTransitions_ >= kMaxNestedTransitions) return false;
     const auto controller = controller_;  // kept alive while its transitions are read
+    ++nestedTransitions_;
+    const bool taken = TakeTriggeredTransition(*controller);
+    --nestedTransitions_;
+    return taken;
+}
+
+bool ClipAnimator::TakeTriggeredTransition(const ClipController& controller) {
     auto take = [&](const std::vector<ClipTransition>& list) {
         for (const ClipTransition& t : list) {
             if (t.onEnd || !pending_.count(t.trigger)) continue;
@@ -189,7 +199,7 @@ bool ClipAnimator::TakeTriggeredTransition() {
         }
         return false;
     };
-    if (take(controller->anyState)) return true;
+    if (take(controller.anyState)) return true;
     return state_ && take(state_->transitions);
 }
 

@@ -98,6 +98,7 @@ private:
     void Begin(const ClipState* state, std::shared_ptr<const AnimationClip> clip, float normalizedTime);
     bool EnterState(const std::string& name, float normalizedTime);
     bool TakeTriggeredTransition();
+    bool TakeTriggeredTransition(const ClipController& controller);
     void AdvanceLooping(float delta);
     void AdvanceOnce(float delta);
     bool FireEvents(float from, float to, bool inclusive, uint64_t serial);
@@ -116,6 +117,7 @@ private:
     float time_ = 0.0f;
     bool startPending_ = false;  // events at the start time are still due
     bool endReported_ = false;
+    int nestedTransitions_ = 0;
     uint64_t serial_ = 0;  // grows with each state or clip begun, so callbacks can tell it changed
 };
 

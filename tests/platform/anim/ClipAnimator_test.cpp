@@ -109,6 +109,14 @@ TEST_F(ClipAnimatorTest, ResetTriggerAndUnknownNamesChangeNothing) {
     EXPECT_TRUE(Logged("no state named 'Nowhere'"));
 }
 
+TEST_F(ClipAnimatorTest, AStateThatTriggersItselfDoesNotRecurseWithoutEnd) {
+    animator->AddStateBehaviour("Open", [this] { animator->SetTrigger("OpenPopup"); });
+    animator->SetTrigger("OpenPopup");
+    Run(2, 0.0625f);
+    EXPECT_EQ(animator->GetCurrentStateName(), "Open");
+    EXPECT_TRUE(animator->IsTriggerSet("OpenPopup")) << "the last one waits for the next step";
+}
+
 TEST_F(ClipAnimatorTest, EventsFireOncePerPassWhateverTheStep) {
     for (int steps : {40, 10, 5, 2, 1}) {
         SCOPED_TRACE(steps);
