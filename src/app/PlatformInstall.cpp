@@ -1,6 +1,8 @@
 #include "app/PlatformInstall.h"
 
 #include "app/App.h"
+#include "platform/anim/AnimationSystem.h"
+#include "platform/anim/TweenManager.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/input/InputScriptCommands.h"
 #include "platform/input/InputSystem.h"
@@ -58,6 +60,8 @@ void RouteWindowEvents(App& app, InputSystem& input) {
 void InstallPlatform(App& app) {
     Engine& engine = app.engine();
     if (!app.options().assetsDir.empty()) AssetPaths::SetRoot(app.options().assetsDir);
+    engine.AddSystem<AnimationSystem>(engine);
+    engine.AddSystem<TweenManager>();
     engine.AddSystem<RenderSystem>(engine);
     InputSystem& input = engine.AddSystem<InputSystem>(engine);
     RouteWindowEvents(app, input);
