@@ -2,6 +2,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/framework/AIBrain.h"
+#include "platform/framework/Character.h"
 #include "platform/framework/CharacterMovement.h"
 #include "platform/framework/ConeOfVision2D.h"
 
@@ -20,6 +21,8 @@ void DemoChaseAction::PerformAction() {
     movement->movementSpeed = movement->walkSpeed * speedUp;
     movement->SetMovement(to.Length() > stopDistance ? to.Normalized() : Vec2{});
     if (auto* cone = gameObject().GetComponent<ConeOfVision2D>()) cone->SetDirection(to);
+    if (auto* c = gameObject().GetComponent<Character>())
+        c->modelObject().transform().SetRotation(to.Angle());
 }
 
 void DemoChaseAction::OnExitState() {

@@ -1,6 +1,7 @@
 #include "platform/framework/demo/DemoPatrolAction.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/framework/Character.h"
 #include "platform/framework/CharacterMovement.h"
 #include "platform/framework/ConeOfVision2D.h"
 #include "platform/framework/PatrolPath.h"
@@ -14,8 +15,10 @@ void DemoPatrolAction::PerformAction() {
     movement->ResetSpeed();
     const Vec2 to = path->CurrentPoint() - transform().position();
     movement->SetMovement(to.Normalized());
-    if (auto* cone = gameObject().GetComponent<ConeOfVision2D>(); cone && to.SqrLength() > 1e-4f)
-        cone->SetDirection(to);
+    if (to.SqrLength() <= 1e-4f) return;
+    if (auto* cone = gameObject().GetComponent<ConeOfVision2D>()) cone->SetDirection(to);
+    if (auto* c = gameObject().GetComponent<Character>())
+        c->modelObject().transform().SetRotation(to.Angle());
 }
 
 void DemoPatrolAction::OnExitState() {

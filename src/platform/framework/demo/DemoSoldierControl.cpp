@@ -6,10 +6,9 @@
 #include "platform/framework/CharacterMovement.h"
 #include "platform/framework/Health.h"
 #include "platform/framework/demo/DemoDirector.h"
-#include "platform/input/PointerRouter.h"
+#include "platform/input/InputSystem.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/render/Camera.h"
-#include "platform/render/RenderSystem.h"
 
 namespace ks {
 
@@ -19,15 +18,20 @@ void DemoSoldierControl::WalkTo(Vec2 point) {
     if (Character* c = character()) c->target.Reset();
 }
 
-void DemoSoldierControl::ListenTo(PointerRouter& router) {
-    if (router_) router_->RemoveReceiver(receiverId_);
-    router_ = &router;
-    receiverId_ = router.AddReceiver(*this, 0);
+void DemoSoldierControl::Initialization() {
+    CharacterAbility::Initialization();
+    if (InputSystem* input = engine().GetSystem<InputSystem>()) ListenTo(*input);
+}
+
+void DemoSoldierControl::ListenTo(InputSystem& input) {
+    if (input_) input_->RemoveReceiver(receiverId_);
+    input_ = &input;
+    receiverId_ = input.AddReceiver(*this, 0);
 }
 
 void DemoSoldierControl::OnDestroy() {
-    if (router_) router_->RemoveReceiver(receiverId_);
-    router_ = nullptr;
+    if (input_) input_->RemoveReceiver(receiverId_);
+    input_ = nullptr;
     CharacterAbility::OnDestroy();
 }
 
@@ -39,7 +43,7 @@ void DemoSoldierControl::OnPointerClick(const PointerEvent& e) {
     Camera* cam = Camera::Main(gameObject().scene());
     if (!cam) return;
     if (auto* director = gameObject().scene().FindObjectOfType<DemoDirector>()) director->Cancel();
-    WalkTo(cam->ScreenToWorld(e.position, {RenderSystem::kLogicalWidth, RenderSystem::kLogicalHeight}));
+    WalkTo(cam->ScreenToWorld(e.position, InputSystem::kCanvasSize));
 }
 
 void DemoSoldierControl::ProcessAbility() {

@@ -6,11 +6,11 @@
 
 namespace ks {
 
-class PointerRouter;
+class InputSystem;
 
 // The demo soldier's own ability: walks straight to the last point it was sent to (WalkTo, or a click
-// through a pointer router when one is given), and while standing shoots the nearest visible enemy
-// character in range.
+// on the world when the engine has an InputSystem), and while standing shoots the nearest enemy
+// character in range with a clear line.
 class DemoSoldierControl : public CharacterAbility, public PointerReceiver {
 public:
     float range = 6.0f;
@@ -19,9 +19,11 @@ public:
     // Sends the soldier to a world point.
     void WalkTo(Vec2 point);
     bool IsWalking() const { return walking_; }
-    // Takes clicks from `router` (screen points turned into world points by the main camera).
-    void ListenTo(PointerRouter& router);
+    // Takes clicks from `input` (screen points turned into world points by the main camera); done
+    // by itself at initialisation when the engine has an InputSystem.
+    void ListenTo(InputSystem& input);
 
+    void Initialization() override;
     void ProcessAbility() override;
     void OnDestroy() override;
 
@@ -34,7 +36,7 @@ private:
 
     Vec2 destination_;
     bool walking_ = false;
-    PointerRouter* router_ = nullptr;
+    InputSystem* input_ = nullptr;
     int receiverId_ = 0;
 };
 

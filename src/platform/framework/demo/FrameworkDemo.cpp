@@ -132,6 +132,7 @@ Character* MakeCharacter(Engine& engine, const std::string& name, Vec2 at, int l
     GameObject* bar = engine.scene().CreateObject(name + "_HealthBar");
     auto* pb = bar->AddComponent<ProgressBar>();
     pb->orderInLayer = 20;
+    if (layer == Layers::Player) pb->foregroundColor = Color::FromBytes(80, 210, 100);
     auto* follow = bar->AddComponent<FollowTarget>();
     follow->SetTarget(o);
     follow->offset = {0, 0.75f};
