@@ -6,7 +6,13 @@
 
 namespace ks {
 
-// A weak reference to an object or component. It reads as absent (null) from the moment its target
+class Transform;
+
+// The life token a weak reference watches: an object's own, or for a transform its object's.
+inline const std::shared_ptr<LifeToken>& LifeOf(const Object* o) { return o->Life(); }
+const std::shared_ptr<LifeToken>& LifeOf(const Transform* t);
+
+// A weak reference to an object, a component or a transform. It reads as absent (null) from the moment its target
 // is destroyed; holders test it instead of crashing.
 template <class T>
 class Ref {
@@ -29,7 +35,7 @@ public:
 
     void Reset(T* target = nullptr) {
         ptr_ = target;
-        life_ = target ? static_cast<const Object*>(target)->Life() : nullptr;
+        life_ = target ? LifeOf(target) : nullptr;
     }
 
 private:

@@ -6,6 +6,8 @@
 
 namespace ks {
 
+const std::shared_ptr<LifeToken>& LifeOf(const Transform* t) { return t->gameObject().Life(); }
+
 Transform* Transform::Find(const std::string& name) const {
     for (Transform* c : children_)
         if (c->gameObject().name == name && c->gameObject().IsAlive()) return c;

@@ -146,11 +146,13 @@ TEST(Lifecycle, RefIsAbsentAfterDestroyAndChildrenGoToo) {
     p.parent = &parent->transform();
     GameObject* child = f.engine.Instantiate("thing", p);
     Ref<GameObject> parentRef(parent);
+    Ref<Transform> childTransform(&child->transform());
     Ref<Recorder> childRecorder(child->GetComponent<Recorder>());
     ASSERT_TRUE(childRecorder);
     f.engine.scene().Destroy(parent);
     EXPECT_FALSE(parentRef);
     EXPECT_FALSE(childRecorder);
+    EXPECT_FALSE(childTransform);
     EXPECT_EQ(parentRef.Get(), nullptr);
     f.Frame();  // memory is freed here; the refs still read absent
     EXPECT_FALSE(childRecorder);
