@@ -4,6 +4,7 @@
 #include "app/PlaceholderScene.h"
 #include "app/PlatformInstall.h"
 #include "app/demo/WorldDemoScene.h"
+#include "platform/framework/demo/FrameworkDemo.h"
 
 namespace ks {
 
@@ -11,6 +12,7 @@ void InstallGame(App& app) {
     InstallPlatform(app);
     RegisterPlaceholderScene(app.engine());
     RegisterWorldDemoScene(app.engine());
+    RegisterFrameworkDemoScene(app.engine());
     App::SetFirstScene("WorldDemo");
 }
 

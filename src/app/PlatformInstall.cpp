@@ -6,6 +6,7 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/input/InputScriptCommands.h"
 #include "platform/input/InputSystem.h"
+#include "platform/physics/PhysicsSystem.h"
 #include "platform/render/AssetPaths.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderSystem.h"
@@ -60,6 +61,7 @@ void RouteWindowEvents(App& app, InputSystem& input) {
 void InstallPlatform(App& app) {
     Engine& engine = app.engine();
     if (!app.options().assetsDir.empty()) AssetPaths::SetRoot(app.options().assetsDir);
+    engine.AddSystem<PhysicsSystem>();
     engine.AddSystem<AnimationSystem>(engine);
     engine.AddSystem<TweenManager>();
     engine.AddSystem<RenderSystem>(engine);
