@@ -100,8 +100,11 @@ void ImageMesh::DrawRadial(UiPainter& p, const UiMatrix& m, const UiRect& r, con
     }
     // Strips about two screen pixels tall, each split into the runs of cells inside the sweep.
     const float ppu = p.pixelsPerUnit();
-    const int rows = std::clamp(static_cast<int>(r.height() * ppu / 2.0f), 8, 96);
-    const int cols = std::clamp(static_cast<int>(r.width() * ppu / 2.0f), 8, 96);
+    // Never finer than the image's pixels, or strips would take no rows of it.
+    const int rows = std::clamp(static_cast<int>(r.height() * ppu / 2.0f), 1,
+                                std::clamp(static_cast<int>(imageSize->y), 1, 96));
+    const int cols = std::clamp(static_cast<int>(r.width() * ppu / 2.0f), 1,
+                                std::clamp(static_cast<int>(imageSize->x), 1, 96));
     const Vec2 c = r.center();
     const float cw = r.width() / cols, ch = r.height() / rows;
     for (int row = 0; row < rows; ++row) {

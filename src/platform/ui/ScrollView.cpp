@@ -130,7 +130,8 @@ void ScrollView::OnUiBeginDrag(const UiPointerEvent& e) {
     if (!content) return;
     dragging_ = true;
     velocity_ = {};
-    pointerStart_ = e.position;
+    // From where the finger went down, so the content stays under it from the first move.
+    pointerStart_ = e.pressPosition;
     contentStart_ = content->anchoredPosition;
     onBeginDrag.Invoke();
 }
@@ -154,6 +155,7 @@ void ScrollView::OnUiEndDrag(const UiPointerEvent&) {
     if (!dragging_) return;
     dragging_ = false;
     onEndDrag.Invoke(velocity_);
+    if (!inertia) velocity_ = {};
 }
 
 void ScrollView::OnDisable() {
@@ -187,7 +189,8 @@ void ScrollView::LateUpdate() {
         if (movement == Movement::Clamped) p += CalculateOffset(p - c->anchoredPosition);
         SetContentPosition(p);
     }
-    if (dragging_ && inertia && hasPrevious_) {
+    // Tracked even without inertia: page snapping reads the release speed.
+    if (dragging_ && hasPrevious_) {
         const Vec2 now = (c->anchoredPosition - previousPosition_) / dt;
         velocity_ = Vec2::Lerp(velocity_, now, std::fmin(1.0f, dt * 10.0f));
     }

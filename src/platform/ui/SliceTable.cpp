@@ -39,7 +39,6 @@ bool SliceTable::Load(const std::string& path) {
         Log::Warning("ui: " + path + " is not a JSON object of nine-slice borders");
         return false;
     }
-    table_.clear();
     bool ok = true;
     for (auto it = doc.begin(); it != doc.end(); ++it) {
         const nlohmann::json& e = it.value();

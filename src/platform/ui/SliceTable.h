@@ -19,7 +19,7 @@ public:
     std::optional<SliceBorders> Get(const std::string& sprite);
     // Sets borders without the file (tests, images made at run time).
     void Set(const std::string& sprite, SliceBorders borders);
-    // Reads a slices file, replacing what was read before; false (and a log line naming the file and
+    // Reads a slices file, replacing entries of the same names; false (and a log line naming the file and
     // entry) when it cannot be read. Good entries of a partly broken file are kept.
     bool Load(const std::string& path);
 

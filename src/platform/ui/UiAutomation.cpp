@@ -120,8 +120,11 @@ UiTapCheck UiAutomation::CheckTap(Engine& engine, const std::string& name) {
     const Vec2 mid = node->rect->toCanvas().Apply(node->rect->rect().center());
     out.screen = ui.frame().ToScreen(*pass, mid);
     const UiHit hit = ui.frame().Raycast(out.screen);
+    // A press on a part of the element reaches it; so does one on the control a plain part
+    // (a button's label) belongs to.
     const bool reaches =
-        hit.object && (hit.object == o || hit.object->transform().IsChildOf(&o->transform()));
+        hit.object && (hit.object->transform().IsChildOf(&o->transform()) ||
+                       (o->transform().IsChildOf(&hit.object->transform()) && !UiFrame::TakesInput(*o)));
     if (!reaches) {
         out.error = hit.object ? Quote(*o) + " is covered by " + Quote(*hit.object)
                                : Quote(*o) + " does not take taps (nothing there reacts to a press)";
