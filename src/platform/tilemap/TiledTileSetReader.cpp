@@ -52,41 +52,41 @@ TileImage SheetRegion(const Layout& l, int id) {
 }
 
 TileSpec ReadTileSpec(const JsonField& entry, const Layout& l, const std::string& folder, int id) {
-    TileSpec spec;
+    TileSpec entryTile;
     // The editor wrote the tile's class as "class" for a while and as "type" before and after.
-    spec.tileClass = entry.StringOr("type", entry.StringOr("class", ""));
-    spec.properties = TiledProperties::Read(entry);
+    entryTile.tileClass = entry.StringOr("type", entry.StringOr("class", ""));
+    entryTile.properties = TiledProperties::Read(entry);
     if (l.image.empty()) {
         std::string path = TiledPath::Resolve(folder, entry.Get("image").String());
-        spec.image = {path, entry.IntOr("x", 0), entry.IntOr("y", 0), entry.IntOr("imagewidth", l.tileWidth),
+        entryTile.image = {path, entry.IntOr("x", 0), entry.IntOr("y", 0), entry.IntOr("imagewidth", l.tileWidth),
                       entry.IntOr("imageheight", l.tileHeight)};
-        spec.defaultSprite = TiledPath::Stem(path);
+        entryTile.defaultSprite = TiledPath::Stem(path);
     } else {
-        spec.image = SheetRegion(l, id);
-        spec.defaultSprite = TiledPath::Stem(l.image) + "_" + std::to_string(id);
+        entryTile.image = SheetRegion(l, id);
+        entryTile.defaultSprite = TiledPath::Stem(l.image) + "_" + std::to_string(id);
     }
-    return spec;
+    return entryTile;
 }
 
-std::shared_ptr<const Tile> MakeTile(const JsonField& entry, TileSpec spec) {
-    std::string sprite = spec.properties.GetString("sprite", spec.defaultSprite);
-    if (spec.tileClass == "RuleTile") {
-        const PropertyValue* odd = spec.properties.Find("oddSprite");
+std::shared_ptr<const Tile> MakeTile(const JsonField& entry, TileSpec entryTile) {
+    std::string sprite = entryTile.properties.GetString("sprite", entryTile.defaultSprite);
+    if (entryTile.tileClass == "RuleTile") {
+        const PropertyValue* odd = entryTile.properties.Find("oddSprite");
         if (!odd || (odd->type != PropertyType::String && odd->type != PropertyType::File)) {
             entry.Fail("RuleTile needs a string property 'oddSprite'");
         }
         std::string oddSprite = std::get<std::string>(odd->value);
         if (odd->type == PropertyType::File) oddSprite = TiledPath::Stem(oddSprite);
         return std::make_shared<RuleTile>(std::move(sprite), std::move(oddSprite),
-                                          std::move(spec.properties));
+                                          std::move(entryTile.properties));
     }
-    if (spec.tileClass == "ItemTile") {
-        const PropertyValue* kind = spec.properties.Find("kind");
+    if (entryTile.tileClass == "ItemTile") {
+        const PropertyValue* kind = entryTile.properties.Find("kind");
         if (!kind || kind->type != PropertyType::Int) entry.Fail("ItemTile needs an int property 'kind'");
         int kindId = std::get<int>(kind->value);
-        return std::make_shared<ItemTile>(std::move(sprite), kindId, std::move(spec.properties));
+        return std::make_shared<ItemTile>(std::move(sprite), kindId, std::move(entryTile.properties));
     }
-    return std::make_shared<Tile>(std::move(sprite), std::move(spec.properties), std::move(spec.tileClass));
+    return std::make_shared<Tile>(std::move(sprite), std::move(entryTile.properties), std::move(entryTile.tileClass));
 }
 
 }  // namespace
@@ -106,9 +106,9 @@ std::shared_ptr<TileSet> TiledTileSetReader::Read(const JsonField& root, const s
             if (id < 0 || (!layout.image.empty() && id >= layout.tileCount))
                 idField.Fail("tile id out of range");
             if (!described.insert(id).second) idField.Fail("duplicate tile id " + std::to_string(id));
-            TileSpec spec = ReadTileSpec(entry, layout, folder, id);
-            TileImage image = spec.image;
-            set->SetTile(id, MakeTile(entry, std::move(spec)), std::move(image));
+            TileSpec entryTile = ReadTileSpec(entry, layout, folder, id);
+            TileImage image = entryTile.image;
+            set->SetTile(id, MakeTile(entry, std::move(entryTile)), std::move(image));
         }
     }
     // On a sheet every cell is a tile, described or not.
