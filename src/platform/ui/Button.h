@@ -22,7 +22,7 @@ public:
     // Shown while pressed; empty uses pressedTint instead.
     std::string pressedSprite;
     Color pressedTint{0.78f, 0.78f, 0.78f, 1.0f};
-    Color disabledTint{0.62f, 0.62f, 0.62f, 0.85f};
+    Color disabledTint{0.55f, 0.55f, 0.58f, 1.0f};
 
     // Whether a tap would run the listeners now.
     bool IsInteractable() const;

@@ -16,8 +16,11 @@ void ImageMesh::DrawSliced(UiPainter& p, const UiMatrix& m, const UiRect& r, con
     const float shrink =
         std::min({1.0f, (l + rt) > 0 ? w / (l + rt) : 1.0f, (t + bt) > 0 ? h / (t + bt) : 1.0f});
     l *= shrink, rt *= shrink, bt *= shrink, t *= shrink;
-    const float xs[4] = {r.min.x, r.min.x + l, r.max.x - rt, r.max.x};
-    const float ys[4] = {r.min.y, r.min.y + bt, r.max.y - t, r.max.y};
+    // Edges on whole screen pixels, so neighbouring pieces neither overlap nor leave a seam.
+    const float ppu = p.pixelsPerUnit() > 0 ? p.pixelsPerUnit() : 1.0f;
+    auto snap = [ppu](float v) { return std::round(v * ppu) / ppu; };
+    const float xs[4] = {snap(r.min.x), snap(r.min.x + l), snap(r.max.x - rt), snap(r.max.x)};
+    const float ys[4] = {snap(r.min.y), snap(r.min.y + bt), snap(r.max.y - t), snap(r.max.y)};
     const int px[4] = {0, b.left, b.width - b.right, b.width};
     const int py[4] = {b.height, b.height - b.bottom, b.top, 0};  // image rows run top-down
     for (int row = 0; row < 3; ++row)

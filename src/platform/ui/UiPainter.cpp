@@ -70,7 +70,8 @@ void UiPainter::DrawTextLine(const UiMatrix& m, Vec2 anchor, const std::string& 
     const float size = lineBox * scale * ppu_;
     if (!(size >= 1.0f)) return;
     const Vec2 at = ToScreen(m.Apply(anchor));
-    if (clip && (at.y < clip->min.y || at.y > clip->max.y)) return;
+    // Glyphs cannot be cut, so a line shows whole or not at all, by where its anchor falls.
+    if (clip && !clip->Contains(at)) return;
     TextCommand t;
     t.text = text;
     t.position = at;
