@@ -181,7 +181,7 @@ def gloves_803(c):
 
 
 # --- glasses -----------------------------------------------------------------------------------
-def specs(c, frame, lens, lens2, shape="round", w=4):
+def spectacles(c, frame, lens, lens2, shape="round", w=4):
     if shape == "visor":
         c.poly([(8, 50), (120, 50), (112, 84), (70, 90), (64, 80), (58, 90), (16, 84)], frame)
         c.poly([(16, 56), (112, 56), (106, 78), (70, 82), (64, 72), (58, 82), (22, 78)], lens, lens2)
@@ -198,20 +198,20 @@ def specs(c, frame, lens, lens2, shape="round", w=4):
 
 
 def glasses_900(c):
-    specs(c, (236, 64, 64), (255, 200, 60, 230), (240, 80, 40, 230), shape="visor")
+    spectacles(c, (236, 64, 64), (255, 200, 60, 230), (240, 80, 40, 230), shape="visor")
 
 
 def glasses_901(c):
-    specs(c, (120, 72, 40), (60, 40, 30, 220), (20, 14, 10, 240), shape="round", w=5)
+    spectacles(c, (120, 72, 40), (60, 40, 30, 220), (20, 14, 10, 240), shape="round", w=5)
 
 
 def glasses_902(c):
     c.rect(2, 58, 126, 72, (50, 54, 40), r=4)
-    specs(c, ARMY, (140, 200, 120, 220), (40, 90, 50, 240), shape="square", w=7)
+    spectacles(c, ARMY, (140, 200, 120, 220), (40, 90, 50, 240), shape="square", w=7)
 
 
 def glasses_903(c):
-    specs(c, STEEL, (90, 220, 255, 230), (20, 80, 160, 240), shape="visor")
+    spectacles(c, STEEL, (90, 220, 255, 230), (20, 80, 160, 240), shape="visor")
     c.line([(24, 66), (104, 66)], (200, 250, 255, 200), 2)
 
 
