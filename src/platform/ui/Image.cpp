@@ -59,12 +59,12 @@ UiRect Image::FittedRect(UiPainter& painter, const UiRect& r) const {
 }
 
 void Image::Draw(UiPainter& painter, const RectTransform& rect) {
-    const std::string& sprite = Shown();
-    const Color color = GetDrawColor();
+    const std::string& shown = Shown();
+    const Color tint = GetDrawColor();
     const UiRect r = FittedRect(painter, rect.rect());
     const UiMatrix& m = rect.toCanvas();
     if (type == ImageType::Sliced) {
-        const auto borders = sprite.empty() ? std::nullopt : painter.services().slices.Get(sprite);
+        const auto borders = shown.empty() ? std::nullopt : painter.services().slices.Get(shown);
         // A sliced bar shows its fill by narrowing, keeping its rounded ends.
         const UiRect part =
             fillAmount < 1.0f
@@ -73,26 +73,26 @@ void Image::Draw(UiPainter& painter, const RectTransform& rect) {
                 : r;
         if (part.IsEmpty()) return;
         if (borders)
-            ImageMesh::DrawSliced(painter, m, part, sprite, *borders, sliceScale, color);
+            ImageMesh::DrawSliced(painter, m, part, shown, *borders, sliceScale, tint);
         else
-            painter.DrawQuad(m, part, sprite, std::nullopt, color);
+            painter.DrawQuad(m, part, shown, std::nullopt, tint);
         return;
     }
     if (type == ImageType::Filled) {
         DrawFilled(painter, rect, r);
         return;
     }
-    painter.DrawQuad(m, r, sprite, std::nullopt, color);
+    painter.DrawQuad(m, r, shown, std::nullopt, tint);
 }
 
 void Image::DrawFilled(UiPainter& painter, const RectTransform& rect, const UiRect& r) {
-    const std::string& sprite = Shown();
-    const Color color = GetDrawColor();
+    const std::string& shown = Shown();
+    const Color tint = GetDrawColor();
     const UiMatrix& m = rect.toCanvas();
-    const auto size = SizeOf(painter.services().sizes, sprite);
+    const auto size = SizeOf(painter.services().sizes, shown);
     if (fillMethod == FillMethod::Radial360) {
-        ImageMesh::DrawRadial(painter, m, r, sprite, size, fillAmount, StartAngle(fillOrigin), fillClockwise,
-                              color);
+        ImageMesh::DrawRadial(painter, m, r, shown, size, fillAmount, StartAngle(fillOrigin), fillClockwise,
+                              tint);
         return;
     }
     if (fillAmount <= 0.0f) return;
@@ -102,7 +102,7 @@ void Image::DrawFilled(UiPainter& painter, const RectTransform& rect, const UiRe
     std::optional<PixelRect> src;
     if (size) src = ImageMesh::FillSource(*size, fillAmount, vertical, fromEnd);
     if (src && (src->w <= 0 || src->h <= 0)) return;
-    painter.DrawQuad(m, part, sprite, src, color);
+    painter.DrawQuad(m, part, shown, src, tint);
 }
 
 }  // namespace ks
