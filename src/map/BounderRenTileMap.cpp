@@ -114,12 +114,13 @@ void BounderRenTileMap::UpdateBounderCamera() {
 void BounderRenTileMap::BuildWalls(const ks::Bounds2D& b) {
     const ks::Vec2 s = WallBlockSize();
     for (int a = 0; b.max.x - b.min.x - 1.0f > static_cast<float>(a); ++a) {
-        AddWallBlock({b.min.x + static_cast<float>(a) + s.x / 2, b.min.y - s.y / 2});
-        AddWallBlock({b.min.x + static_cast<float>(a) + s.x / 2, b.max.y + s.y / 2});
+        AddWallBlock({b.min.x + static_cast<float>(a) + s.x / 2, b.min.y - s.y / 2}, true);
+        // The top row moves on with the window; a blocked cell left behind would bar every route up.
+        AddWallBlock({b.min.x + static_cast<float>(a) + s.x / 2, b.max.y + s.y / 2}, false);
     }
     for (int c = 0; b.max.y - b.min.y > static_cast<float>(c); ++c) {
-        AddWallBlock({b.min.x - s.x / 2, b.min.y + static_cast<float>(c) + s.y / 2});
-        AddWallBlock({b.max.x + s.x / 2, b.min.y + static_cast<float>(c) + s.y / 2});
+        AddWallBlock({b.min.x - s.x / 2, b.min.y + static_cast<float>(c) + s.y / 2}, true);
+        AddWallBlock({b.max.x + s.x / 2, b.min.y + static_cast<float>(c) + s.y / 2}, true);
     }
 }
 
@@ -136,7 +137,7 @@ ks::Vec2 BounderRenTileMap::WallBlockSize() {
     return size;
 }
 
-void BounderRenTileMap::AddWallBlock(ks::Vec2 at) {
+void BounderRenTileMap::AddWallBlock(ks::Vec2 at, bool blockPath) {
     ks::InstantiateParams params;
     params.position = at;
     ks::GameObject* block =
@@ -148,7 +149,7 @@ void BounderRenTileMap::AddWallBlock(ks::Vec2 at) {
     }
     block->transform().SetParent(&transform(), true);
     block->layer = ks::Layers::WallBoundSide;
-    if (RenderMapManager* map = Renderer()) map->SetPathFindingBlockAtPosition(at);
+    if (RenderMapManager* map = Renderer(); map && blockPath) map->SetPathFindingBlockAtPosition(at);
 }
 
 void BounderRenTileMap::FollowCharacter() {

@@ -71,7 +71,7 @@ public:
 
 private:
     void BuildWalls(const ks::Bounds2D& b);
-    void AddWallBlock(ks::Vec2 at);
+    void AddWallBlock(ks::Vec2 at, bool blockPath);
     ks::Vec2 WallBlockSize();
     bool WalkToBossArena();
     CharacterPathfinder2D* PlayerFollower() const;

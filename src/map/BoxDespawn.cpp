@@ -35,11 +35,9 @@ bool BoxDespawn::AnyParticleAlive() const {
 }
 
 ks::Routine BoxDespawn::I_EndWait() {
-    co_await ks::WaitUntil{[this] { return !AnyParticleAlive(); }};
-    for (size_t i = 0; i < sub.size(); ++i) {
-        ks::Ref<ks::ParticleSystem> system = sub[i];
-        co_await ks::WaitUntil{[system] { return !system || !system->IsAlive(); }};
-    }
+    // The effect's children are its sub-systems, so one wait covers the effect and each of them.
+    const ks::WaitUntil finished{[this] { return !AnyParticleAlive(); }};
+    co_await finished;
     GameManager* gm = GameManager::Instance;
     if (ObjectPoolManager* pools = gm ? gm->objectPoolManager.Get() : nullptr)
         pools->dicPoolFx[index].Store(&gameObject());

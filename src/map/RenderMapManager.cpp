@@ -1,5 +1,7 @@
 #include "map/RenderMapManager.h"
 
+#include <algorithm>
+
 #include "level/GameManager.h"
 #include "level/LevelManager.h"
 #include "level/LevelTileMap.h"
@@ -66,6 +68,7 @@ void RenderMapManager::OnDestroy() {
 void RenderMapManager::RenderTileMapPathFinding(const ks::Bounds2D& bounds) {
     const LevelManager* level = currentLevel.Get();
     if (!level || !pathFindingTileMap) return;
+    IncludeInPathGrid(bounds);
     for (ks::TileMap* layer : level->listObstacleTileMap) {
         if (!layer) continue;
         for (const ks::Cell c : layer->GetUsedCells()) {
@@ -79,6 +82,21 @@ void RenderMapManager::RenderTileMapPathFinding(const ks::Bounds2D& bounds) {
         const auto it = dictBreakableBoxPosition.find(c);
         if (it == dictBreakableBoxPosition.end() || it->second) pathFindingTileMap->SetTile(c, obstacleTile);
     }
+}
+
+void RenderMapManager::IncludeInPathGrid(const ks::Bounds2D& bounds) {
+    // The search walks only cells inside the grid's bounds; rows the window has covered must be
+    // walkable even where no obstacle tile has grown the bounds that far.
+    const ks::Grid& grid = pathFindingTileMap->GetGrid();
+    const ks::Cell low = grid.WorldToCell(bounds.min);
+    const ks::Cell high = grid.WorldToCell(bounds.max);
+    const Toolbox::CellBounds& now = pathGrid_.GetCellBounds();
+    Toolbox::CellBounds wanted{{low.x, low.y, 0}, {high.x, high.y, 1}};
+    if (!now.IsEmpty()) {
+        wanted.min = {std::min(now.min.x, wanted.min.x), std::min(now.min.y, wanted.min.y), 0};
+        wanted.max = {std::max(now.max.x, wanted.max.x), std::max(now.max.y, wanted.max.y), 1};
+    }
+    if (!(wanted == now)) pathGrid_.SetCellBounds(wanted);
 }
 
 void RenderMapManager::RenderBoxMap(const ks::Bounds2D& bounds) {

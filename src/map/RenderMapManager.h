@@ -87,6 +87,7 @@ public:
 
 private:
     void PreparePathFindingMap();
+    void IncludeInPathGrid(const ks::Bounds2D& bounds);
     void SyncPathCell(ks::Cell cell);
     void PlaceObstacle(ks::TileMap& layer, ks::Cell cell, bool trigger);
     void RenderColliderLayer(ks::TileMap& layer, const ks::Bounds2D& bounds, bool trigger);
