@@ -1,0 +1,108 @@
+// The player's target choice and the pending box or wall target (the rest of GameManager is in
+// GameManager.cpp).
+#include "level/CharacterSetup.h"
+#include "level/GameManager.h"
+#include "map/RenderMapManager.h"
+#include "platform/core/Engine.h"
+#include "platform/framework/Character.h"
+#include "platform/physics/PhysicsSystem.h"
+
+namespace {
+
+constexpr float kBoxRangeMargin = 0.5f;
+constexpr float kPendingCastRadius = 0.2f;
+
+ks::PhysicsSystem* Physics(ks::Engine& engine) {
+    return engine.GetSystem<ks::PhysicsSystem>();
+}
+
+bool RayBlocked(ks::Engine& engine, ks::Vec2 from, ks::Vec2 to, ks::LayerMask mask) {
+    ks::PhysicsSystem* physics = Physics(engine);
+    if (!physics) return false;
+    const ks::Vec2 delta = to - from;
+    return static_cast<bool>(physics->Raycast(from, delta, delta.Length(), mask));
+}
+
+}  // namespace
+
+float GameManager::PlayerRange() const {
+    ks::Character* player = mainCharacter.Get();
+    const CharacterStat* stat = player ? CharacterSetup::GetStat(*player) : nullptr;
+    return stat ? stat->range : 0.0f;
+}
+
+ks::Transform* GameManager::GetAvailableEnemy() {
+    ks::Character* player = mainCharacter.Get();
+    if (!player || listCurrentEnemy.empty()) return nullptr;
+    const ks::Vec2 p = player->transform().position();
+    const float range = PlayerRange();
+    ks::Character* best = nullptr;
+    float bestDistance = 9999.0f;
+    for (const ks::Ref<ks::Character>& ref : listCurrentEnemy) {
+        ks::Character* e = ref.Get();
+        if (!e) continue;
+        const ks::Vec2 ep = e->transform().position();
+        const float d = (ep - p).Length();
+        if (d > range + e->GetSizeCharacter()) continue;
+        if (RayBlocked(engine(), ep, p, layerMaskAllObstacle)) continue;
+        if (d < bestDistance) {
+            best = e;
+            bestDistance = d;
+        }
+    }
+    if (!best) return nullptr;
+    ShowReticle(&best->gameObject());
+    return &best->transform();
+}
+
+bool GameManager::CheckIfEnemyStillAvailable(ks::Transform* target) {
+    ks::Character* player = mainCharacter.Get();
+    if (!target || !player) return false;
+    ks::Character* c = target->gameObject().GetComponent<ks::Character>();
+    if (!c) return true;
+    const ks::Vec2 p = player->transform().position();
+    const ks::Vec2 tp = target->position();
+    if ((tp - p).Length() > PlayerRange() + c->GetSizeCharacter()) return false;
+    return !RayBlocked(engine(), tp, p, layerMaskObstacleNotCountBox);
+}
+
+void GameManager::TrySetTargetBoxWallShootForPlayer(ks::Transform* target) {
+    ks::Character* player = mainCharacter.Get();
+    if (isGameOver || Paused || !target || !player) return;
+    const ks::Vec2 p = player->transform().position();
+    const ks::Vec2 tp = target->position();
+    const float d = (tp - p).Length();
+    if (RayBlocked(engine(), p, tp, layerMaskObstacleNotCountBox) || d > PlayerRange() + kBoxRangeMargin) {
+        tempTarget = &target->gameObject();
+        ShowReticle(&target->gameObject());
+        return;
+    }
+    if (renderMapManager) renderMapManager->DisablePathFinding();
+    ShowReticle(&target->gameObject());
+    player->target = &target->gameObject();
+}
+
+void GameManager::UpdatePendingTarget() {
+    ks::GameObject* pending = tempTarget.Get();
+    if (!pending) return;
+    // A box goes back to its pool inactive when it is destroyed or leaves the window: it is no
+    // target any more, and keeping it would later stop the player's walk and shoot at nothing.
+    if (!pending->activeInHierarchy()) {
+        tempTarget.Reset();
+        return;
+    }
+    counterForUpdateCircleCast -= engine().time().deltaTime;
+    if (counterForUpdateCircleCast > 0.0f) return;
+    counterForUpdateCircleCast = timeShouldUpdateCircleCast;
+    ks::Character* player = mainCharacter.Get();
+    if (!player) return;
+    const ks::Vec2 p = player->transform().position();
+    const ks::Vec2 delta = pending->transform().position() - p;
+    const float d = delta.Length();
+    if (d > PlayerRange() + kBoxRangeMargin) return;
+    if (ks::PhysicsSystem* physics = Physics(engine()))
+        if (physics->CircleCast(p, kPendingCastRadius, delta, d, layerMaskObstacleNotCountBox)) return;
+    if (renderMapManager) renderMapManager->DisablePathFinding();
+    if (player->target.Get() != pending) player->target = pending;
+    tempTarget.Reset();
+}

@@ -1,0 +1,122 @@
+#include "level/GamePlayScene.h"
+
+#include <memory>
+
+#include "data/CatalogueLoader.h"
+#include "data/DataManager.h"
+#include "data/StringHelper.h"
+#include "data/UserProfileController.h"
+#include "level/CharacterTemplates.h"
+#include "level/GameManager.h"
+#include "level/LevelBuilder.h"
+#include "level/LevelManager.h"
+#include "level/ObjectPoolManager.h"
+#include "map/BounderRenTileMap.h"
+#include "map/RenderMapManager.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/framework/CameraController.h"
+#include "platform/framework/InputManager.h"
+#include "platform/physics/Layers.h"
+#include "platform/physics/PhysicsSystem.h"
+#include "platform/render/AssetPaths.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light2D.h"
+#include "platform/render/NightOverlay.h"
+#include "platform/tilemap/TileMap.h"
+#include "ui/layers/UICanvasController.h"
+
+namespace {
+
+int& PendingStartLevel() {
+    static int level = -1;
+    return level;
+}
+
+void EnsureDataManager(ks::Engine& engine) {
+    if (DataManager::instance) return;
+    auto shop = std::make_shared<DataShopController>();
+    ContentReport report;
+    if (!CatalogueLoader::Load(ks::AssetPaths::Resolve("catalogue").string(), *shop, report))
+        ks::Log::Error("game: the catalogue did not load; the level runs without its data");
+    engine.Instantiate([shop](ks::GameObject& root) { root.AddComponent<DataManager>()->dataShop = shop; },
+                       "DataManager");
+}
+
+ks::Camera* BuildCamera(ks::Scene& scene) {
+    ks::GameObject* cam = scene.CreateObject("MainCamera");
+    cam->tag = "MainCamera";
+    auto* camera = cam->AddComponent<ks::Camera>();
+    camera->orthographicSize = 10.0f;
+    cam->AddComponent<ks::CameraController>();
+    return camera;
+}
+
+void BuildNightObjects(ks::Scene& scene, GameManager& gm) {
+    ks::GameObject* panel = scene.CreateObject("FogPanel");
+    gm.sprFogColor = panel->AddComponent<ks::NightOverlay>();
+    gm.objFogPanel = panel;
+    panel->SetActive(false);
+    ks::GameObject* disc = scene.CreateObject("FogFollowCharacter");
+    // The disc is scaled by the level's light size: radius 0.5 at scale 1.
+    disc->AddComponent<ks::Light2D>()->radius = 0.5f;
+    gm.objectFogFollowCharacter = disc;
+    disc->SetActive(false);
+}
+
+void BuildGamePlay(ks::Engine& engine) {
+    if (!engine.GetSystem<ks::PhysicsSystem>()) engine.AddSystem<ks::PhysicsSystem>();
+    EnsureDataManager(engine);
+    if (PendingStartLevel() >= 0 && DataManager::instance && DataManager::instance->userProfile) {
+        DataManager::instance->userProfile->SetCurrentMapChoose(PendingStartLevel());
+        PendingStartLevel() = -1;
+    }
+    const int levels =
+        LevelBuilder::RegisterLevelTemplates(engine, ks::AssetPaths::Resolve("levels").string());
+    const DataResourceInGame resources = DataResourceInGame::Default(levels);
+    CharacterTemplates::Register(engine, resources);
+
+    ks::Scene& scene = engine.scene();
+    scene.CreateObject("UICanvasController")->AddComponent<UICanvasController>();
+    auto* input = scene.CreateObject("InputManager")->AddComponent<ks::InputManager>();
+    ks::Camera* camera = BuildCamera(scene);
+    auto* window = scene.CreateObject("BounderRenTileMap")->AddComponent<BounderRenTileMap>();
+    engine.Instantiate(
+        [&](ks::GameObject& root) {
+            root.AddComponent<RenderMapManager>();
+            root.AddComponent<ObjectPoolManager>();
+            auto* gm = root.AddComponent<GameManager>();
+            gm->dataResourceInGame = resources;
+            gm->layerMaskAllObstacle =
+                ks::LayerMask::FromLayer(ks::Layers::Obstacle) | ks::LayerMask::FromLayer(ks::Layers::Box);
+            gm->layerMaskObstacleNotCountBox = ks::LayerMask::FromLayer(ks::Layers::Obstacle);
+            gm->mainCam = camera;
+            gm->inputManager = input;
+            gm->bounder = window;
+            BuildNightObjects(root.scene(), *gm);
+        },
+        "GameManager");
+}
+
+}  // namespace
+
+void RegisterGamePlayScene(ks::Engine& engine) {
+    engine.RegisterScene(std::string(StringHelper::SCENE_NAME_GAMEPLAY), BuildGamePlay);
+}
+
+void SetGamePlayStartLevel(int index) {
+    PendingStartLevel() = index < 0 ? -1 : index;
+}
+
+nlohmann::json GetGamePlayReport() {
+    const GameManager* gm = GameManager::Instance;
+    if (!gm) return nlohmann::json::object();
+    const char* result = gm->IsWinDeclared() ? "win" : gm->IsPlayerDead() ? "lose" : "none";
+    const LevelManager* level = gm->currentLevel.Get();
+    return {{"level", gm->levelIndex},
+            {"result", result},
+            {"kills", gm->totalTroopKill},
+            {"kill_target", level ? level->GetEnemyCreatorCount() : 0},
+            {"enemies_spawned", gm->enemiesSpawned},
+            {"game_seconds", gm->GetGameSeconds()}};
+}

@@ -1,0 +1,19 @@
+#pragma once
+#include <nlohmann/json.hpp>
+
+namespace ks {
+class Engine;
+}
+
+// Registers the scene "GamePlay": the level of the player data's current level, its player, camera,
+// render window and the game manager that runs it. Makes the data manager (with the catalogue) when
+// the run has none yet.
+void RegisterGamePlayScene(ks::Engine& engine);
+
+// Plays level `index` the next time the scene loads (the command line's level choice); the choice is
+// stored as the player's current level. A negative index clears the request.
+void SetGamePlayStartLevel(int index);
+
+// The running level's summary: level, result ("win", "lose" or "none"), kills, kill_target,
+// enemies_spawned and game_seconds. An empty object when no level is running.
+nlohmann::json GetGamePlayReport();

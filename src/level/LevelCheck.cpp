@@ -1,0 +1,118 @@
+#include "level/LevelCheck.h"
+
+#include <algorithm>
+#include <cmath>
+#include <deque>
+
+#include "platform/tilemap/TiledMap.h"
+
+namespace {
+
+struct Walk {
+    int width = 0;
+    int height = 0;
+    std::vector<bool> open;
+    std::vector<int> from;  // BFS parent index, -1 for the start, -2 for unreached
+
+    int Index(ks::Cell c) const { return c.y * width + c.x; }
+    bool Inside(ks::Cell c) const { return c.x >= 0 && c.y >= 0 && c.x < width && c.y < height; }
+    bool Reached(ks::Cell c) const { return Inside(c) && from[static_cast<size_t>(Index(c))] != -2; }
+};
+
+Walk MakeWalk(const ks::TiledMap& map) {
+    Walk w;
+    w.width = map.width;
+    w.height = map.height;
+    w.open.assign(static_cast<size_t>(w.width * w.height), false);
+    const ks::TileMap* ground = map.FindTileMap("Ground");
+    for (int y = 0; y < w.height; ++y)
+        for (int x = 0; x < w.width; ++x) {
+            const ks::Cell c{x, y};
+            bool open = ground && ground->HasTile(c);
+            for (const ks::TiledTileLayer& layer : map.tileLayers)
+                if ((layer.name.starts_with("Obstacle") || layer.name == "Breakable") &&
+                    layer.tiles.HasTile(c))
+                    open = false;
+            w.open[static_cast<size_t>(w.Index(c))] = open;
+        }
+    return w;
+}
+
+void Flood(Walk& w, ks::Cell start) {
+    w.from.assign(w.open.size(), -2);
+    if (!w.Inside(start) || !w.open[static_cast<size_t>(w.Index(start))]) return;
+    std::deque<ks::Cell> queue{start};
+    w.from[static_cast<size_t>(w.Index(start))] = -1;
+    constexpr int dx[] = {0, 1, 0, -1};
+    constexpr int dy[] = {1, 0, -1, 0};
+    while (!queue.empty()) {
+        const ks::Cell c = queue.front();
+        queue.pop_front();
+        for (int k = 0; k < 4; ++k) {
+            const ks::Cell n{c.x + dx[k], c.y + dy[k]};
+            if (!w.Inside(n) || !w.open[static_cast<size_t>(w.Index(n))] || w.Reached(n)) continue;
+            w.from[static_cast<size_t>(w.Index(n))] = w.Index(c);
+            queue.push_back(n);
+        }
+    }
+}
+
+// The cells of the shortest walk from the start to the highest reachable cell (the one nearest the
+// middle of its row).
+std::vector<ks::Vec2> WalkUp(const Walk& w) {
+    int best = -1;
+    for (int y = w.height - 1; y >= 0 && best < 0; --y)
+        for (int x = 0; x < w.width; ++x)
+            if (w.Reached({x, y}) &&
+                (best < 0 || std::abs(x - w.width / 2) < std::abs(best % w.width - w.width / 2)))
+                best = w.Index({x, y});
+    std::vector<ks::Vec2> path;
+    for (int i = best; i >= 0; i = w.from[static_cast<size_t>(i)])
+        path.push_back({static_cast<float>(i % w.width) + 0.5f, static_cast<float>(i / w.width) + 0.5f});
+    return path;
+}
+
+std::string Describe(const ks::TiledMap& map, const ks::Marker& m) {
+    return map.path + ": " + m.type + " \"" + m.name + "\" (object " + std::to_string(m.id) + ")";
+}
+
+void CheckMarker(const ks::TiledMap& map, const Walk& w, const std::vector<ks::Vec2>& up, const ks::Marker& m,
+                 std::vector<std::string>& problems) {
+    const ks::Cell cell = map.grid.WorldToCell(m.position);
+    if (!w.Inside(cell) || !w.open[static_cast<size_t>(w.Index(cell))])
+        return problems.push_back(Describe(map, m) + " does not stand on open ground");
+    if (!w.Reached(cell))
+        return problems.push_back(Describe(map, m) + " cannot be reached from the spawn point");
+    const float range = m.properties.GetFloat("rangeToActiveSpawn", 5.0f);
+    float nearest = 1e9f;
+    for (ks::Vec2 p : up) nearest = std::min(nearest, ks::Vec2::Distance(p, m.position));
+    if (nearest > range)
+        problems.push_back(Describe(map, m) + " is " + std::to_string(nearest) +
+                           " from the walk up the map, beyond its range " + std::to_string(range));
+}
+
+}  // namespace
+
+std::vector<std::string> LevelCheck::Check(const ks::TiledMap& map) {
+    std::vector<std::string> problems;
+    const std::vector<const ks::Marker*> spawns = map.FindMarkers("SpawnPlayer");
+    if (spawns.size() != 1) {
+        problems.push_back(map.path + ": needs exactly one SpawnPlayer marker, has " +
+                           std::to_string(spawns.size()));
+        if (spawns.empty()) return problems;
+    }
+    Walk w = MakeWalk(map);
+    const ks::Cell start = map.grid.WorldToCell(spawns.front()->position);
+    Flood(w, start);
+    if (!w.Reached(start)) {
+        problems.push_back(map.path + ": the spawn point does not stand on open ground");
+        return problems;
+    }
+    const std::vector<ks::Vec2> up = WalkUp(w);
+    for (const char* type : {"EnemyCreator", "BossCreator"})
+        for (const ks::Marker* m : map.FindMarkers(type)) CheckMarker(map, w, up, *m, problems);
+    if (map.FindMarkers("EnemyCreator").empty()) problems.push_back(map.path + ": has no enemy marker");
+    if (map.FindMarkers("BossCreator").size() > 1)
+        problems.push_back(map.path + ": has more than one boss marker");
+    return problems;
+}

@@ -1,0 +1,3 @@
+#include "ui/level/GameoverController.h"
+
+GameOverState GameoverController::state = GameOverState::WIN;

@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include "LevelFixture.h"
+
+namespace level_test {
+namespace {
+
+class Pools : public LevelFixture {
+protected:
+    void SetUp() override {
+        engine.templates().Register("Bullet_0", [](ks::GameObject&) {});
+        engine.templates().Register("BoxWall", [](ks::GameObject&) {});
+        StartLevel(Layout(ks::Vec2{0, 0}));
+        pools = gm->objectPoolManager.Get();
+    }
+    ObjectPoolManager* pools = nullptr;
+};
+
+TEST_F(Pools, LastStoredComesBackFirstAndAnEmptyPoolMakesAnInactiveCopy) {
+    ks::GameObject* a = pools->SpawnBoxWall();
+    ks::GameObject* b = pools->SpawnBoxWall();
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(a, b);
+    EXPECT_FALSE(a->activeSelf());
+    EXPECT_EQ(a->transform().parent(), &gm->transform());
+    pools->boxWallPool.Store(a);
+    pools->boxWallPool.Store(b);
+    EXPECT_EQ(pools->SpawnBoxWall(), b);
+    EXPECT_EQ(pools->SpawnBoxWall(), a);
+    EXPECT_EQ(pools->boxWallPool.Count(), 0);
+}
+
+TEST_F(Pools, BulletNoticeHearsFreshAndPooledProjectilesAlike) {
+    int heard = 0;
+    ks::GameObject* fresh = pools->GetPoolBullet(0);
+    pools->actionSpawnBullet = [&](ks::Transform&) { ++heard; };
+    ks::GameObject* second = pools->GetPoolBullet(0);
+    pools->dicPoolBullet[0].Store(fresh);
+    EXPECT_EQ(pools->GetPoolBullet(0), fresh);
+    EXPECT_EQ(heard, 2);
+    EXPECT_NE(second, nullptr);
+}
+
+TEST_F(Pools, ObjectDestroyedWhileStoredIsSkipped) {
+    ks::GameObject* a = pools->SpawnBoxWall();
+    ks::GameObject* b = pools->SpawnBoxWall();
+    pools->boxWallPool.Store(a);
+    pools->boxWallPool.Store(b);
+    engine.scene().Destroy(b);
+    EXPECT_EQ(pools->SpawnBoxWall(), a);
+}
+
+TEST_F(Pools, KindWithoutTemplateGivesNothing) {
+    EXPECT_EQ(pools->GetPoolBullet(5), nullptr);
+    EXPECT_EQ(pools->getWarning(), nullptr);
+}
+
+TEST(DataResource, ExplosionIndexOfABoxSpriteAndZeroForAnUnknownOne) {
+    const DataResourceInGame d = DataResourceInGame::Default(1);
+    EXPECT_EQ(d.GetIndexExplosion("box_steel"), 3);
+    EXPECT_EQ(d.GetIndexExplosion("no_such_sprite"), 0);
+}
+
+}  // namespace
+}  // namespace level_test
