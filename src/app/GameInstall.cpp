@@ -5,6 +5,7 @@
 #include "app/PlatformInstall.h"
 #include "app/demo/WorldDemoScene.h"
 #include "platform/framework/demo/FrameworkDemo.h"
+#include "platform/ui/gallery/UIGallery.h"
 
 namespace ks {
 
@@ -13,6 +14,7 @@ void InstallGame(App& app) {
     RegisterPlaceholderScene(app.engine());
     RegisterWorldDemoScene(app.engine());
     RegisterFrameworkDemoScene(app.engine());
+    RegisterUIGalleryScene(app.engine());
     App::SetFirstScene("WorldDemo");
 }
 

@@ -10,7 +10,10 @@
 #include "platform/render/AssetPaths.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/sdl/SdlUiText.h"
 #include "platform/sdl/WindowEvent.h"
+#include "platform/ui/UISystem.h"
+#include "platform/ui/UiAutomation.h"
 
 namespace ks {
 namespace {
@@ -67,6 +70,7 @@ void InstallPlatform(App& app) {
     engine.AddSystem<RenderSystem>(engine);
     InputSystem& input = engine.AddSystem<InputSystem>(engine);
     RouteWindowEvents(app, input);
+    UISystem::Get(engine).SetTextMeasurer(std::make_shared<SdlUiText>());
     AudioSettings audio;
     audio.folder = AssetPaths::Resolve("audio");
     engine.AddSystem<AudioSystem>(app.CreateAudioOutput(), audio);
@@ -80,6 +84,13 @@ void InstallPlatform(App& app) {
                                         return FromInput(RunDragCommand(s.engine, s.line.args, s.first, s.error));
                                     }});
     script.RegisterCommand("tap-world", {2, 2, "tap-world X Y", TapWorld});
+    script.RegisterCommand("tap", {1, 1, kTapUiUsage, [](ScriptRunner::Step& s) {
+                                       return FromInput(UiAutomation::RunTap(s.engine, s.line.args, s.first, s.error));
+                                   }});
+    script.RegisterCommand("wait-shown", {1, 2, kWaitShownUsage, [](ScriptRunner::Step& s) {
+                                              return FromInput(UiAutomation::RunWaitShown(
+                                                  s.engine, s.line.args, s.first, s.number, s.error));
+                                          }});
     // The back key goes through the input system, as a real key press does.
     script.RegisterCommand("back", {0, 0, "back", [&input](ScriptRunner::Step&) {
                                         input.PushBack();
