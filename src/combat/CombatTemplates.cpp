@@ -1,0 +1,179 @@
+#include "combat/CombatTemplates.h"
+
+#include <string>
+
+#include "combat/CharacterDamageRule.h"
+#include "combat/ProjectileBoom.h"
+#include "combat/ProjectileDamageOnTouch.h"
+#include "combat/RangeWeapon.h"
+#include "combat/TargetReticleScript.h"
+#include "combat/ThrowWeapon.h"
+#include "level/DataResourceInGame.h"
+#include "platform/core/Engine.h"
+#include "platform/framework/Health.h"
+#include "platform/physics/CircleCollider2D.h"
+#include "platform/physics/Layers.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/SortingLayers.h"
+#include "platform/render/SpriteRenderer.h"
+
+namespace {
+
+using ks::Layers;
+
+// What a shot may hit before its shooter's side is taken out.
+constexpr ks::LayerMask kShotTargets = ks::LayerMask::FromLayer(Layers::Player) |
+                                       ks::LayerMask::FromLayer(Layers::Enemy) |
+                                       ks::LayerMask::FromLayer(Layers::Boss) |
+                                       ks::LayerMask::FromLayer(Layers::Obstacle) |
+                                       ks::LayerMask::FromLayer(Layers::Box);
+
+// One kind of pooled projectile.
+struct ShotLook {
+    const char* sprite;
+    float length;
+    float radius;
+    bool bomb;
+};
+
+// Indexed by projectile kind; weapon kind k fires kind k.
+constexpr ShotLook kShots[] = {
+    {"projectiles/bullet", 0.35f, 0.1f, false},       {"projectiles/bullet", 0.4f, 0.1f, false},
+    {"projectiles/sniper_round", 0.5f, 0.1f, false},  {"projectiles/kunai", 0.4f, 0.12f, false},
+    {"projectiles/bomb", 0.5f, 0.25f, true},          {"projectiles/rocket", 0.6f, 0.15f, false},
+    {"projectiles/bullet_enemy", 0.35f, 0.1f, false}, {"projectiles/lava_ball", 0.5f, 0.2f, false},
+};
+
+ks::SpriteRenderer* AddSprite(ks::GameObject& o, const char* sprite, ks::Vec2 size) {
+    auto* r = o.AddComponent<ks::SpriteRenderer>();
+    r->sprite = sprite;
+    r->size = size;
+    r->sortingLayer = ks::SortingLayers::Effects;
+    return r;
+}
+
+ProjectileDamageOnTouch* AddShotDamage(ks::GameObject& o) {
+    auto* d = o.AddComponent<ProjectileDamageOnTouch>();
+    d->baseTargetLayerMask = kShotTargets;
+    d->targetLayerMask = kShotTargets;
+    // A bullet gives no spell of invincibility: the next bullet of a burst must count too.
+    d->invincibilityDuration = 0.0f;
+    return d;
+}
+
+void BuildBullet(ks::GameObject& root, const ShotLook& look) {
+    root.layer = Layers::Projectile;
+    root.AddComponent<ks::Rigidbody2D>()->SetBodyType(ks::BodyType::Kinematic);
+    auto* c = root.AddComponent<ks::CircleCollider2D>();
+    c->SetRadius(look.radius);
+    c->SetTrigger(true);
+    auto* h = root.AddComponent<ks::Health>();
+    h->initialHealth = h->maximumHealth = h->currentHealth = 1;
+    // Anything it hits ends it.
+    AddShotDamage(root)->damageTakenEveryTime = 1;
+    AddSprite(root, look.sprite, {look.length, look.radius * 2.0f});
+    root.AddComponent<Projectile>();
+}
+
+void BuildBomb(ks::GameObject& root, const ShotLook& look) {
+    root.layer = Layers::Projectile;
+    root.AddComponent<ks::Rigidbody2D>()->SetBodyType(ks::BodyType::Kinematic);
+    auto* h = root.AddComponent<ks::Health>();
+    h->initialHealth = h->maximumHealth = h->currentHealth = 1;
+    ks::GameObject* body = root.scene().CreateObject("Body", &root.transform());
+    AddSprite(*body, look.sprite, {look.length, look.length});
+    h->model = body;
+    ks::GameObject* area = root.scene().CreateObject("ActiveArea", &root.transform());
+    area->layer = Layers::Projectile;
+    auto* blast = area->AddComponent<ks::CircleCollider2D>();
+    blast->SetRadius(1.2f);
+    blast->SetTrigger(true);
+    // One blast hurts each thing in it once.
+    AddShotDamage(*area)->invincibilityDuration = 3.0f;
+    area->SetActive(false);
+    auto* smoke = root.AddComponent<ks::ParticleSystem>();
+    smoke->playOnAwake = false;
+    smoke->looping = false;
+    smoke->rateOverTime = 25.0f;
+    smoke->lifetimeMin = 0.6f;
+    smoke->lifetimeMax = 0.9f;
+    smoke->speedMin = 0.3f;
+    smoke->speedMax = 1.2f;
+    smoke->sizeStart = 0.5f;
+    smoke->sizeEnd = 1.2f;
+    smoke->sprite = "fx/smoke_0";
+    auto* bomb = root.AddComponent<ProjectileBoom>();
+    bomb->isHaveLifeTime = false;
+    bomb->MinScale = 1.0f;
+    bomb->MaxScale = 1.8f;
+    bomb->ActiveArea = area;
+    bomb->Smoke = smoke;
+}
+
+void BuildWeapon(ks::GameObject& root, int kind) {
+    const bool thrower = kind == 4;
+    RangeWeapon* w = thrower ? root.AddComponent<ThrowWeapon>() : root.AddComponent<RangeWeapon>();
+    w->indexBulletSpawn = kind;
+    w->SpawnPosition = {0.5f, 0.0f};
+    // Rifles scatter a little; pistols and snipers shoot straight.
+    w->RandomSpread = true;
+    w->Spread = kind == 1 ? 4.0f : 0.0f;
+}
+
+void BuildReticle(ks::GameObject& root) {
+    auto* r = AddSprite(root, "fx/reticle", {1.2f, 1.2f});
+    r->sortingLayer = ks::SortingLayers::Effects;
+    root.AddComponent<TargetReticleScript>();
+}
+
+}  // namespace
+
+void CombatTemplates::RegisterWeaponsAndProjectiles(ks::Engine& engine, const DataResourceInGame& resources) {
+    auto& t = engine.templates();
+    for (size_t i = 0; i < resources.listWeapon.size(); ++i) {
+        const int kind = static_cast<int>(i);
+        t.Register(resources.listWeapon[i], [kind](ks::GameObject& root) { BuildWeapon(root, kind); });
+    }
+    constexpr size_t kKinds = sizeof(kShots) / sizeof(kShots[0]);
+    for (size_t i = 0; i < resources.listBullet.size(); ++i) {
+        const ShotLook look = kShots[i % kKinds];
+        t.Register(resources.listBullet[i], [look](ks::GameObject& root) {
+            if (look.bomb)
+                BuildBomb(root, look);
+            else
+                BuildBullet(root, look);
+        });
+    }
+}
+
+namespace {
+
+// Adds `extra` to what the template `name` already builds (nothing when it is not registered). The
+// game-play scene registers its templates on every load, so a marker template records that `name`
+// has its combat parts and a second load does not add them twice.
+void Decorate(ks::Engine& engine, const std::string& name, const ks::TemplateRegistry::Builder& extra) {
+    const ks::TemplateRegistry::Builder* base = engine.templates().Get(name);
+    const std::string marker = "Combat+" + name;
+    if (!base || engine.templates().Has(marker)) return;
+    engine.templates().Register(marker, [](ks::GameObject&) {});
+    ks::TemplateRegistry::Builder original = *base;
+    engine.templates().Register(name, [original, extra](ks::GameObject& root) {
+        original(root);
+        extra(root);
+    });
+}
+
+void AddCharacterCombat(ks::GameObject& root) {
+    if (ks::Health* h = root.GetComponent<ks::Health>()) CharacterDamageRule::Install(*h);
+}
+
+}  // namespace
+
+void CombatTemplates::Register(ks::Engine& engine, const DataResourceInGame& resources) {
+    RegisterWeaponsAndProjectiles(engine, resources);
+    engine.templates().Register(kReticle, BuildReticle);
+    for (const std::string& name : resources.listTemplateCharacterInGame) Decorate(engine, name, AddCharacterCombat);
+    for (const std::string& name : resources.listEnemy) Decorate(engine, name, AddCharacterCombat);
+    for (const std::string& name : resources.listBoss) Decorate(engine, name, AddCharacterCombat);
+}

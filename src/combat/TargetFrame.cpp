@@ -1,0 +1,5 @@
+#include "combat/TargetFrame.h"
+
+#include "platform/core/Engine.h"
+
+void TargetFrame::Awake() { engine().time().targetFrameRate = target; }
