@@ -60,7 +60,7 @@ TTTTTTTTTTTTTT""",
     {
         "night": False, "ground": "dirt",
         "enemies": [(1002, 1), (1004, 1), (1000, 1), (1002, 2), (1009, 1), (1004, 2), (1003, 1)],
-        "boss": 0, "range": 7.0,
+        "boss": 0, "range": 7.0, "boss_range": 12.0,
         "rows": """
 ##############
 #............#
@@ -100,7 +100,7 @@ TTTTTTTTTTTTTT""",
     {
         "night": True, "ground": "floor",
         "enemies": [(1002, 2), (1000, 2), (1004, 2), (1005, 1), (1003, 2), (1009, 2), (1001, 1), (1006, 1)],
-        "boss": 1, "range": 6.5,
+        "boss": 1, "range": 6.5, "boss_range": 6.0,
         "rows": """
 ##############
 #............#
@@ -178,7 +178,7 @@ def build(level):
                     prop("Vision_Angle", "int", 60)]))
             elif ch == "B":
                 objects.append(marker(oid, "Boss", "BossCreator", c, r, [
-                    prop("indexBoss", "int", level["boss"]), prop("rangeToActiveSpawn", "float", 12.0)]))
+                    prop("indexBoss", "int", level["boss"]), prop("rangeToActiveSpawn", "float", level["boss_range"])]))
             elif ch == "L":
                 objects.append(marker(oid, "Light", "LightObjectCreator", c, r, [
                     prop("colorLight", "color", "#ffffd890"), prop("range", "float", 3.0),

@@ -4,6 +4,7 @@
 
 #include "data/CatalogueLoader.h"
 #include "data/DataManager.h"
+#include "data/PlayerPrefManager.h"
 #include "data/StringHelper.h"
 #include "data/UserProfileController.h"
 #include "level/CharacterTemplates.h"
@@ -66,11 +67,15 @@ void BuildNightObjects(ks::Scene& scene, GameManager& gm) {
 
 void BuildGamePlay(ks::Engine& engine) {
     if (!engine.GetSystem<ks::PhysicsSystem>()) engine.AddSystem<ks::PhysicsSystem>();
-    EnsureDataManager(engine);
-    if (PendingStartLevel() >= 0 && DataManager::instance && DataManager::instance->userProfile) {
-        DataManager::instance->userProfile->SetCurrentMapChoose(PendingStartLevel());
+    if (PendingStartLevel() >= 0) {
+        // A data manager made in this build wakes after it, so it reads the choice from the store.
+        if (DataManager::instance && DataManager::instance->userProfile)
+            DataManager::instance->userProfile->SetCurrentMapChoose(PendingStartLevel());
+        else
+            PlayerPrefManager::SetDataUserSimple(USER_DATA_SIMPLE::CURRENT_LEVEL, PendingStartLevel());
         PendingStartLevel() = -1;
     }
+    EnsureDataManager(engine);
     const int levels =
         LevelBuilder::RegisterLevelTemplates(engine, ks::AssetPaths::Resolve("levels").string());
     const DataResourceInGame resources = DataResourceInGame::Default(levels);

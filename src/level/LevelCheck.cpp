@@ -91,6 +91,25 @@ void CheckMarker(const ks::TiledMap& map, const Walk& w, const std::vector<ks::V
                            " from the walk up the map, beyond its range " + std::to_string(range));
 }
 
+// Steps of the walk, from the spawn upwards, until the marker is first within its range (-1: never).
+int FirstInRange(const std::vector<ks::Vec2>& up, const ks::Marker& m) {
+    const float range = m.properties.GetFloat("rangeToActiveSpawn", 5.0f);
+    for (size_t i = up.size(); i-- > 0;)
+        if (ks::Vec2::Distance(up[i], m.position) <= range) return static_cast<int>(up.size() - 1 - i);
+    return -1;
+}
+
+// The boss comes as soon as no enemy is alive, so a walk that reaches the boss's range before an
+// enemy's would bring the boss (and the end) with that enemy never met.
+void CheckBossComesLast(const ks::TiledMap& map, const std::vector<ks::Vec2>& up, const ks::Marker& boss,
+                        std::vector<std::string>& problems) {
+    const int bossStep = FirstInRange(up, boss);
+    if (bossStep < 0) return;
+    for (const ks::Marker* e : map.FindMarkers("EnemyCreator"))
+        if (const int step = FirstInRange(up, *e); step >= bossStep)
+            problems.push_back(Describe(map, *e) + " comes into range only after the boss marker does");
+}
+
 }  // namespace
 
 std::vector<std::string> LevelCheck::Check(const ks::TiledMap& map) {
@@ -111,6 +130,8 @@ std::vector<std::string> LevelCheck::Check(const ks::TiledMap& map) {
     const std::vector<ks::Vec2> up = WalkUp(w);
     for (const char* type : {"EnemyCreator", "BossCreator"})
         for (const ks::Marker* m : map.FindMarkers(type)) CheckMarker(map, w, up, *m, problems);
+    for (const ks::Marker* boss : map.FindMarkers("BossCreator"))
+        CheckBossComesLast(map, up, *boss, problems);
     if (map.FindMarkers("EnemyCreator").empty()) problems.push_back(map.path + ": has no enemy marker");
     if (map.FindMarkers("BossCreator").size() > 1)
         problems.push_back(map.path + ": has more than one boss marker");

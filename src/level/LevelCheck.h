@@ -9,7 +9,8 @@ struct TiledMap;
 // Checks that a level can be played as designed: one spawn point on open ground, every enemy and
 // boss marker on ground the player can walk to from the spawn (breakable boxes count as walls,
 // since nothing forces the player to blast them), and every marker within its activation range of a
-// shortest walk from the spawn to the top of the map, so that walking up spawns everything.
+// shortest walk from the spawn to the top of the map, so that walking up spawns everything, and
+// every enemy before the boss (which comes as soon as no enemy is alive).
 class LevelCheck {
 public:
     // Every problem found, each naming the file and the marker; empty when the level is sound.

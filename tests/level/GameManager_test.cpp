@@ -59,7 +59,8 @@ class WinRule : public LevelFixture, public ::testing::WithParamInterface<WinCas
 TEST_P(WinRule, DeclaresTheWinOnlyWhenEveryConditionHolds) {
     const WinCase& c = GetParam();
     LevelLayout layout = Layout(ks::Vec2{0, 0});
-    for (int i = 0; i < c.creators; ++i) layout.enemies.push_back({0, 100.0f + 10.0f * static_cast<float>(i)});
+    for (int i = 0; i < c.creators; ++i)
+        layout.enemies.push_back({0, 100.0f + 10.0f * static_cast<float>(i)});
     if (c.bossMarker) layout.boss = ks::Vec2{0, 500};
     StartLevel(layout);
     if (c.enemyAlive) {

@@ -39,7 +39,8 @@ struct LevelLayout {
 };
 
 inline LevelLayout Layout(ks::Vec2 spawn, std::vector<ks::Vec2> enemies = {},
-                      std::optional<ks::Vec2> boss = std::nullopt, float range = 5.0f, int idEnemy = 1002) {
+                          std::optional<ks::Vec2> boss = std::nullopt, float range = 5.0f,
+                          int idEnemy = 1002) {
     LevelLayout s;
     s.spawn = spawn;
     s.enemies = std::move(enemies);
