@@ -3,12 +3,16 @@
 #include <string>
 
 #include "combat/CharacterDamageRule.h"
+#include "combat/CharacterKorvaneSoldier.h"
+#include "combat/CharacterRotation2D.h"
+#include "combat/DrawCircleBySprite.h"
 #include "combat/ProjectileBoom.h"
 #include "combat/ProjectileDamageOnTouch.h"
 #include "combat/RangeWeapon.h"
 #include "combat/TargetReticleScript.h"
 #include "combat/ThrowWeapon.h"
 #include "level/DataResourceInGame.h"
+#include "map/CharacterPathfinder2D.h"
 #include "platform/core/Engine.h"
 #include "platform/framework/Health.h"
 #include "platform/physics/CircleCollider2D.h"
@@ -164,8 +168,37 @@ void Decorate(ks::Engine& engine, const std::string& name, const ks::TemplateReg
     });
 }
 
-void AddCharacterCombat(ks::GameObject& root) {
+// Turn speeds are fractions of the remaining gap per second: 12 brings a quarter turn within the
+// 3-degree facing tolerance in about 0.3 s (the code defaults, 0.1 and 0.95, take many seconds).
+constexpr float kTargetTurnSpeed = 12.0f;
+constexpr float kWalkTurnSpeed = 12.0f;
+// Enemies turn a little slower than the player, so that stepping round them pays.
+constexpr float kEnemyTargetTurnSpeed = 6.0f;
+constexpr float kEnemyWalkTurnSpeed = 8.0f;
+
+void AddCharacterCombat(ks::GameObject& root, float targetSpeed, float walkSpeed) {
     if (ks::Health* h = root.GetComponent<ks::Health>()) CharacterDamageRule::Install(*h);
+    if (root.GetComponent<CharacterRotation2D>()) return;
+    auto* rotation = root.AddComponent<CharacterRotation2D>();
+    rotation->RotateToTarget = targetSpeed;
+    rotation->RotateToFaceMovementDirectionSpeed = walkSpeed;
+}
+
+void AddEnemyCombat(ks::GameObject& root) { AddCharacterCombat(root, kEnemyTargetTurnSpeed, kEnemyWalkTurnSpeed); }
+
+void AddSoldierCombat(ks::GameObject& root) {
+    AddCharacterCombat(root, kTargetTurnSpeed, kWalkTurnSpeed);
+    // The ring hangs from the root, not the body: the body's first child must stay the weapon that
+    // the attack animation's events drive.
+    ks::GameObject* ring = root.scene().CreateObject("RangeRing", &root.transform());
+    auto* sprite = AddSprite(*ring, "fx/range_ring", {2.0f, 2.0f});
+    sprite->sortingLayer = ks::SortingLayers::Ground + 1;
+    ring->SetActive(false);
+    auto* circle = root.AddComponent<DrawCircleBySprite>();
+    circle->objectCircle = ring;
+    circle->defaultRadius = 1.0f;
+    if (!root.GetComponent<CharacterPathfinder2D>()) root.AddComponent<CharacterPathfinder2D>();
+    root.AddComponent<CharacterKorvaneSoldier>();
 }
 
 }  // namespace
@@ -173,7 +206,7 @@ void AddCharacterCombat(ks::GameObject& root) {
 void CombatTemplates::Register(ks::Engine& engine, const DataResourceInGame& resources) {
     RegisterWeaponsAndProjectiles(engine, resources);
     engine.templates().Register(kReticle, BuildReticle);
-    for (const std::string& name : resources.listTemplateCharacterInGame) Decorate(engine, name, AddCharacterCombat);
-    for (const std::string& name : resources.listEnemy) Decorate(engine, name, AddCharacterCombat);
-    for (const std::string& name : resources.listBoss) Decorate(engine, name, AddCharacterCombat);
+    for (const std::string& name : resources.listTemplateCharacterInGame) Decorate(engine, name, AddSoldierCombat);
+    for (const std::string& name : resources.listEnemy) Decorate(engine, name, AddEnemyCombat);
+    for (const std::string& name : resources.listBoss) Decorate(engine, name, AddEnemyCombat);
 }
