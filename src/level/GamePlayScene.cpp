@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "combat/CharacterMovementController.h"
+#include "combat/CombatTemplates.h"
 #include "data/CatalogueLoader.h"
 #include "data/DataManager.h"
 #include "data/PlayerPrefManager.h"
@@ -80,15 +82,17 @@ void BuildGamePlay(ks::Engine& engine) {
         LevelBuilder::RegisterLevelTemplates(engine, ks::AssetPaths::Resolve("levels").string());
     const DataResourceInGame resources = DataResourceInGame::Default(levels);
     CharacterTemplates::Register(engine, resources);
+    CombatTemplates::Register(engine, resources);
 
     ks::Scene& scene = engine.scene();
     scene.CreateObject("UICanvasController")->AddComponent<UICanvasController>();
     auto* input = scene.CreateObject("InputManager")->AddComponent<ks::InputManager>();
     ks::Camera* camera = BuildCamera(scene);
     auto* window = scene.CreateObject("BounderRenTileMap")->AddComponent<BounderRenTileMap>();
+    ks::Ref<RenderMapManager> map;
     engine.Instantiate(
         [&](ks::GameObject& root) {
-            root.AddComponent<RenderMapManager>();
+            map = root.AddComponent<RenderMapManager>();
             root.AddComponent<ObjectPoolManager>();
             auto* gm = root.AddComponent<GameManager>();
             gm->dataResourceInGame = resources;
@@ -101,6 +105,10 @@ void BuildGamePlay(ks::Engine& engine) {
             BuildNightObjects(root.scene(), *gm);
         },
         "GameManager");
+    // Until the in-level interface carries it, the touch area stands alone over the whole screen.
+    CharacterMovementController::CreateTouchArea(scene, [map](ks::Vec2 point) {
+        if (map) map->UpdateNewPositionPathFinding(point);
+    });
 }
 
 }  // namespace
