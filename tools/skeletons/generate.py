@@ -5,7 +5,8 @@ kinds and the five bosses, drawn with coloured shapes seen from above.
     python3 tools/skeletons/generate.py [output_dir]
 
 Characters face +x: the gun points along +x and the shoulders lie along y. Bosses face -y (their
-guns fire downwards). Output is deterministic, so regenerating without changes gives no diff.
+guns fire downwards) and are built from outlined, shaded pieces so each reads as one large body.
+Output is deterministic, so regenerating without changes gives no diff.
 """
 import json
 import math
@@ -44,6 +45,85 @@ def shade(hex_color, factor):
     else:
         c = [int(v + (255 - v) * (factor - 1)) for v in c]
     return "".join("%02x" % max(0, min(255, v)) for v in c)
+
+
+LIGHT = (-0.06, 0.07)  # highlights sit towards the top left
+
+
+def tint(shape, color):
+    s = dict(shape)
+    s["color"] = color
+    return s
+
+
+def _poly_points(shape):
+    p = shape["points"]
+    return [(p[i], p[i + 1]) for i in range(0, len(p), 2)]
+
+
+def grow(shape, d):
+    """The shape pushed outwards by `d` on every side (the outline drawn under a fill)."""
+    s = dict(shape)
+    if s["type"] == "rect":
+        s["width"] = round(s["width"] + 2 * d, 4)
+        s["height"] = round(s["height"] + 2 * d, 4)
+    elif s["type"] == "circle":
+        s["radius"] = round(s["radius"] + d, 4)
+    else:
+        pts = _poly_points(s)
+        n = len(pts)
+        area = sum(pts[i][0] * pts[(i + 1) % n][1] - pts[(i + 1) % n][0] * pts[i][1] for i in range(n))
+        sign = 1.0 if area > 0 else -1.0
+        out = []
+        for i in range(n):
+            (ax, ay), (bx, by), (cx, cy) = pts[i - 1], pts[i], pts[(i + 1) % n]
+            normals = []
+            for ex, ey in ((bx - ax, by - ay), (cx - bx, cy - by)):
+                length = math.hypot(ex, ey) or 1.0
+                normals.append((sign * ey / length, -sign * ex / length))
+            nx, ny = normals[0][0] + normals[1][0], normals[0][1] + normals[1][1]
+            length = math.hypot(nx, ny) or 1.0
+            nx, ny = nx / length, ny / length
+            k = d / max(0.35, nx * normals[0][0] + ny * normals[0][1])
+            out.append((bx + nx * k, by + ny * k))
+        s["points"] = poly(out, "000000")["points"]
+    return s
+
+
+def inset(shape, f, dx=LIGHT[0], dy=LIGHT[1]):
+    """The shape shrunk to `f` about its centre and moved by (dx, dy): a highlight."""
+    s = dict(shape)
+    if s["type"] == "rect":
+        s["width"] = round(s["width"] * f, 4)
+        s["height"] = round(s["height"] * f, 4)
+        s["x"], s["y"] = round(s["x"] + dx, 4), round(s["y"] + dy, 4)
+    elif s["type"] == "circle":
+        s["radius"] = round(s["radius"] * f, 4)
+        s["x"], s["y"] = round(s["x"] + dx, 4), round(s["y"] + dy, 4)
+    else:
+        pts = _poly_points(s)
+        mx = sum(p[0] for p in pts) / len(pts)
+        my = sum(p[1] for p in pts) / len(pts)
+        s["points"] = poly([(mx + (x - mx) * f + dx, my + (y - my) * f + dy) for x, y in pts], "000000")["points"]
+    return s
+
+
+def spike(x, y, angle, length, width):
+    """A triangle standing on (x, y), pointing along `angle` degrees."""
+    a = math.radians(angle)
+    ux, uy = math.cos(a), math.sin(a)
+    vx, vy = -uy * width / 2, ux * width / 2
+    return [(x + vx, y + vy), (x + ux * length, y + uy * length), (x - vx, y - vy)]
+
+
+def ellipse(rx, ry, x=0.0, y=0.0, n=20, back=1.0):
+    """A convex oval; `back` stretches its +y half."""
+    pts = []
+    for i in range(n):
+        a = 2 * math.pi * i / n
+        s = math.sin(a)
+        pts.append((x + rx * math.cos(a), y + ry * s * (back if s > 0 else 1.0)))
+    return pts
 
 
 class Rig:
@@ -194,23 +274,31 @@ def soldier(name, look):
     r.slot("back", "back", "back" if look.get("pack") else None)
     if look.get("pack"):
         r.attach("back", "back", rect(body_d * 0.7, body_w * 0.7, shade(look["body"], 0.55)))
-    r.slot("arm_l", "arm_l", "arm", rect(0.22, 0.1, look["body"], x=0.1))
+    edge = shade(look["body"], 0.35)
+    arm = rect(0.22, 0.1, look["body"], x=0.1)
+    r.slot("arm_l_edge", "arm_l", "arm", tint(grow(arm, 0.022), edge))
+    r.slot("arm_l", "arm_l", "arm", arm)
     r.slot("hand_l", "hand_l", "hand", circle(0.055, look["skin"], segments=12))
+    r.slot("body_edge", "body", "body", rect(body_d + 0.05, body_w + 0.05, edge))
     r.slot("body", "body", "body", rect(body_d, body_w, look["body"]))
     r.slot("vest", "body", "vest", rect(body_d * 0.6, body_w * 0.62, shade(look["body"], 0.75), x=0.02))
+    r.slot("gun_edge", "gun", "gun", rect(gun_len + 0.04, gun_w + 0.04, "141414", x=gun_len / 2))
     r.slot("gun", "gun", "gun", rect(gun_len, gun_w, gun_col, x=gun_len / 2))
     # One skin per gun kind, so any character can be shown holding any kind of gun.
     for kind, (length, width, colour) in GUNS.items():
+        r.attach("gun_edge", "gun", rect(length + 0.04, width + 0.04, "141414", x=length / 2), skin=kind)
         r.attach("gun", "gun", rect(length, width, colour, x=length / 2), skin=kind)
-    r.slot("arm_r", "arm_r", "arm", rect(0.22, 0.1, look["body"], x=0.1))
+    r.slot("arm_r_edge", "arm_r", "arm", tint(grow(arm, 0.022), edge))
+    r.slot("arm_r", "arm_r", "arm", arm)
     r.slot("hand", "hand", "hand", circle(0.055, look["skin"], segments=12))
+    r.slot("head_edge", "head", "head", circle(head_r * 1.1 + 0.022, shade(look["gear_color"], 0.35)))
     r.slot("head", "head", "head", circle(head_r, look["skin"]))
     gear = headgear(look["gear"], look["gear_color"], head_r)
     for i, shape in enumerate(gear):
         slot = "gear%d" % i
         r.slot(slot, "head", slot, shape)
     r.slot("flash", "muzzle", None)
-    r.attach("flash", "flash", poly([(0, -0.05), (0.16, 0), (0, 0.05), (0.05, 0)], "ffd75a"))
+    r.attach("flash", "flash", poly([(-0.03, 0), (0, -0.06), (0.18, 0), (0, 0.06)], "ffd75a"))
     r.event("attack")
     r.event("footstep")
     soldier_animations(r, gun_kind, look)
@@ -245,6 +333,7 @@ def soldier_animations(r, gun_kind, look):
         "foot_l": {"translate": keys("translate", [(0, (0, 0)), (0.8, (-0.1, 0.05))])},
         "foot_r": {"translate": keys("translate", [(0, (0, 0)), (0.8, (-0.12, -0.06))])}},
         slots={"gun": {"attachment": [{"time": 0.0, "name": "gun"}, {"time": 0.3, "name": None}]},
+               "gun_edge": {"attachment": [{"time": 0.0, "name": "gun"}, {"time": 0.3, "name": None}]},
                "body": {"color": [{"time": 0, "color": "ffffffff"}, {"time": 0.8, "color": "8a8a8aff"}]}})
 
 
@@ -281,27 +370,72 @@ ENEMIES = {
 
 
 # ---------------------------------------------------------------------------------------------
-# Bosses face -y: their guns fire downwards. Each has its own silhouette, a "normal" and a "crazy"
-# skin (redder, angrier), a waiting loop, an idle loop, its attacks and a death.
+# Bosses face -y: their guns fire downwards. Each is one large, solid machine or creature about
+# 2.5 cells across: every piece is a fill over a darker outline of itself, most with a highlight
+# towards the top left. The default skin holds the calm look, so a boss shows whole before any skin
+# is chosen; "normal" repeats the coloured parts and "crazy" recolours them and adds a red glow and
+# spikes ("rage" slots, drawn only in that skin).
 
-def boss_common(r, body_slot, normal, crazy_color, size):
-    """Body colours per skin, shared idle / wait / die."""
+class BossRig(Rig):
+    def layer(self, slot, bone, key, shape, normal, crazy=None):
+        """One slot; with a `crazy` colour it is recoloured by the skins."""
+        self.slot(slot, bone, key)
+        self.attach(slot, key, tint(shape, normal))
+        if crazy:
+            self.attach(slot, key, tint(shape, normal), skin="normal")
+            self.attach(slot, key, tint(shape, crazy), skin="crazy")
+
+    def part(self, slot, bone, key, shape, normal, crazy=None, edge=0.045, hi=0.7, hi_shift=LIGHT):
+        """A piece with its outline under it and its highlight on it; the fill keeps the name `slot`."""
+        dark = lambda c: c and shade(c, 0.38)
+        light = lambda c: c and shade(c, 1.28)
+        if edge:
+            self.layer(slot + "_edge", bone, key, grow(shape, edge), dark(normal), dark(crazy))
+        self.layer(slot, bone, key, shape, normal, crazy)
+        if hi:
+            self.layer(slot + "_hi", bone, key, inset(shape, hi, *hi_shift), light(normal), light(crazy))
+
+    def rage(self, slot, bone, shape):
+        """Shown only in the crazy skin."""
+        self.slot(slot, bone, "rage")
+        self.attach(slot, "rage", shape, skin="crazy")
+
+    def rage_spikes(self, prefix, bone, spikes, color="2a0d0d", tip="ff4a2a"):
+        for i, (x, y, angle, length, width) in enumerate(spikes):
+            pts = spike(x, y, angle, length, width)
+            self.rage("%s_%d" % (prefix, i), bone, grow(poly(pts, color), 0.02))
+            self.rage("%s_%d_tip" % (prefix, i), bone, poly(spike(x, y, angle, length, width * 0.45), tip))
+
+    def glow_and_shadow(self, radius, shadow_shape):
+        """The crazy skin's red aura and a soft shadow under the whole boss."""
+        self.rage("rage_glow", "body", circle(radius, "ff20104a", segments=32))
+        self.rage("rage_glow_core", "body", circle(radius * 0.8, "ff3a1a40", segments=32))
+        self.slot("shadow", "body", "shadow")
+        self.attach("shadow", "shadow", tint(shadow_shape, "00000048"))
+
+
+def boss_finish(r, idle_bones=None):
+    """Shared events and the wait, idle and die loops; call after every slot is made."""
     r.event("shoot")
-    r.anim("wait", 2.0, bones={"body": {"scale": wave(2.0, 0.02, kind="scale")}})
-    r.anim("idle", 1.2, bones={"body": {"scale": wave(1.2, 0.035, kind="scale")}})
+    pulse = {"rage_glow": {"color": [{"time": 0, "color": "ffffffff"}, {"time": 0.6, "color": "ffffff70"},
+                                     {"time": 1.2, "color": "ffffffff"}]}}
+    r.anim("wait", 2.0, bones={"body": {"scale": wave(2.0, 0.02, kind="scale")}}, slots=pulse)
+    bones = {"body": {"scale": wave(1.2, 0.035, kind="scale")}}
+    bones.update(idle_bones or {})
+    r.anim("idle", 1.2, bones=bones, slots=pulse)
+    fade = {}
+    for s in r.slots:
+        end = "00000000" if s["name"].startswith("rage") or s["name"] == "charge" else "5a5a5aff"
+        fade[s["name"]] = {"color": [{"time": 0, "color": "ffffffff"}, {"time": 1.2, "color": end}]}
     r.anim("die", 1.2, bones={"body": {"rotate": keys("rotate", [(0, 0), (0.3, 8), (0.6, -8), (1.2, 25)]),
                                         "scale": keys("scale", [(0, (1, 1)), (1.2, (0.85, 0.85))])}},
-           slots={body_slot: {"color": [{"time": 0, "color": "ffffffff"}, {"time": 1.2, "color": "5a5a5aff"}]}})
-
-
-def skin_pair(r, slot, key, make, normal, crazy):
-    r.attach(slot, key, make(normal), skin="normal")
-    r.attach(slot, key, make(crazy), skin="crazy")
+           slots=fade)
 
 
 def boss_1():
-    """A tank: two treads, a hull, a turret cannon and a machine gun on each side."""
-    r = Rig("boss_1")
+    """A heavy tank: two wide treads, a hull over them, a turret cannon and a machine gun at each front
+    corner. Olive drab; crazy is rust red with ram spikes."""
+    r = BossRig("boss_1")
     r.bone("root")
     r.bone("body", "root")
     r.bone("tread_l", "body", x=-1.0)
@@ -312,22 +446,50 @@ def boss_1():
     r.bone("gun_left_muzzle", "gun_left", x=0.55)
     r.bone("gun_right", "body", x=0.75, y=-0.7, rotation=-90)
     r.bone("gun_right_muzzle", "gun_right", x=0.55)
+    hull, hull_mad = "66744f", "8a3324"
+    r.glow_and_shadow(1.75, rect(2.6, 2.7, "000000", x=0.12, y=-0.14))
     for side in ("tread_l", "tread_r"):
-        r.slot(side, side, "tread", rect(0.5, 2.4, "2a2a2a"))
-        r.slot(side + "_lugs", side, "lugs", rect(0.3, 2.2, "4a4a4a"))
-    r.slot("hull", "body", "hull")
-    skin_pair(r, "hull", "hull", lambda c: poly([(-0.9, -1.0), (0.9, -1.0), (1.0, 0.8), (0.6, 1.1), (-0.6, 1.1),
-                                                 (-1.0, 0.8)], c), "5d6b4a", "8a3a2a")
+        r.part(side, side, "tread", rect(0.58, 2.64, "000000"), "2c2c2c", hi=0)
+        r.slot(side + "_lugs", side, "lugs", rect(0.42, 2.5, "4a4a4a"))
+        for i in range(8):
+            r.slot("%s_link%d" % (side, i), side, "link", rect(0.46, 0.09, "262626", y=-1.12 + i * 0.32))
+        r.rage_spikes(side + "_ram", side, [(dx, -1.3, -90, 0.32, 0.18) for dx in (-0.15, 0.15)])
+    r.part("hull", "body", "hull", poly([(-0.9, -1.22), (0.9, -1.22), (1.04, -0.95), (1.04, 1.02), (0.86, 1.22),
+                                         (-0.86, 1.22), (-1.04, 1.02), (-1.04, -0.95)], "000000"),
+           hull, hull_mad, edge=0.06, hi=0.86)
+    r.layer("glacis", "body", "plate", poly([(-0.86, -1.18), (0.86, -1.18), (0.68, -0.82), (-0.68, -0.82)], "000000"),
+            shade(hull, 0.72), shade(hull_mad, 0.72))
+    r.part("deck", "body", "deck", rect(1.3, 0.5, "000000", y=0.86), shade(hull, 0.62), shade(hull_mad, 0.62), hi=0)
+    for i in range(5):
+        r.slot("grille%d" % i, "body", "grille", rect(0.07, 0.4, "23261d", x=-0.48 + i * 0.24, y=0.86))
+    for sx in (-1, 1):
+        name = "box_l" if sx < 0 else "box_r"
+        r.part(name, "body", "box", rect(0.26, 0.7, "000000", x=sx * 0.78, y=0.2), shade(hull, 0.85),
+               shade(hull_mad, 0.85), hi=0.6)
+        r.layer(name + "_lamp", "body", "lamp", circle(0.075, "000000", x=sx * 0.82, y=-1.08, segments=12),
+                "ffe49a", "ff3a20")
+    r.rage_spikes("front_spike", "body", [(x, -1.2, -90, 0.3, 0.2) for x in (-0.62, -0.34, 0.34, 0.62)])
     for g in ("gun_left", "gun_right"):
-        r.slot(g, g, "gun", rect(0.6, 0.16, "303236", x=0.3))
-    r.slot("turret", "body", "turret")
-    skin_pair(r, "turret", "turret", lambda c: circle(0.6, c, y=0.1, segments=24), "6f7d58", "b04a30")
-    r.slot("barrel", "cannon", "barrel", rect(1.5, 0.28, "3a3d40", x=0.75))
+        r.part(g + "_mount", g, "mount", circle(0.21, "000000", segments=16), "3e4238", "4a2a22", hi=0.55)
+        r.part(g, g, "gun", rect(0.62, 0.13, "000000", x=0.32), "303236", edge=0.035, hi=0)
+        r.slot(g + "_tip", g + "_muzzle", "tip", rect(0.08, 0.17, "1a1a1a"))
+    r.part("turret", "body", "turret", circle(0.66, "000000", y=0.16, segments=28), "74835c", "b0432c",
+           edge=0.06, hi=0.72)
+    r.rage_spikes("turret_spike", "body", [(0.66 * math.cos(math.radians(a)), 0.16 + 0.66 * math.sin(math.radians(a)),
+                                            a, 0.24, 0.16) for a in (20, 60, 120, 160)])
+    r.part("mantlet", "cannon", "mantlet", rect(0.34, 0.5, "000000", x=0.62), "4f5a3e", "6a2a1e", hi=0)
+    r.part("barrel", "cannon", "barrel", rect(1.2, 0.26, "000000", x=0.9), "3a3d40", edge=0.04, hi=0.6,
+           hi_shift=(0.0, 0.03))
+    r.part("brake", "cannon_muzzle", "brake", rect(0.2, 0.38, "000000", x=-0.06), "2e3033", edge=0.035, hi=0)
+    r.part("hatch", "body", "hatch", circle(0.2, "000000", x=-0.28, y=0.42, segments=16), "5f6c4a", "8a3324",
+           edge=0.04, hi=0.6)
+    r.layer("scope", "body", "scope", rect(0.14, 0.1, "000000", x=0.3, y=0.46), "9fe0ff", "ff4a2a")
+    r.rage("turret_eye", "body", circle(0.1, "ff2a1a", x=0.3, y=0.46, segments=12))
     r.slot("charge", "cannon_muzzle", None)
     r.attach("charge", "glow", circle(0.25, "7fe3ffcc", segments=16))
     r.event("end_shot")
     r.event("jump")
-    boss_common(r, "hull", "5d6b4a", "8a3a2a", 2.4)
+    boss_finish(r)
     r.anim("charge_cannon", 2.0, bones={"cannon": {"scale": wave(0.25, 0.04, steps=2, kind="scale")}},
            slots={"charge": {"attachment": [{"time": 0, "name": "glow"}],
                              "color": [{"time": 0, "color": "ffffff20"}, {"time": 2.0, "color": "ffffffff"}]}})
@@ -346,8 +508,9 @@ def boss_1():
 
 
 def boss_2():
-    """A walking mech: a round cockpit on two legs with a gun arm at each side."""
-    r = Rig("boss_2")
+    """A walker mech: a broad armoured torso on two big feet, a gun arm on each shoulder and a canopy at
+    the front. Steel blue with yellow marks; crazy is crimson with a red visor and shoulder horns."""
+    r = BossRig("boss_2")
     r.bone("root")
     r.bone("legs", "root")
     r.bone("leg_l", "legs", x=-0.55)
@@ -356,16 +519,49 @@ def boss_2():
     for side, x in (("left", -0.95), ("right", 0.95)):
         r.bone("gun_" + side, "body", x=x, y=-0.2, rotation=-90)
         r.bone("gun_%s_muzzle" % side, "gun_" + side, x=0.85)
+    armour, armour_mad = "4786c4", "b8343a"
+    r.glow_and_shadow(1.7, poly(ellipse(1.3, 1.15, x=0.12, y=-0.15), "000000"))
     for leg in ("leg_l", "leg_r"):
-        r.slot(leg, leg, "foot", poly([(-0.25, -0.45), (0.25, -0.45), (0.3, 0.3), (-0.3, 0.3)], "3b3f47"))
+        r.part(leg + "_heel", leg, "heel", poly([(-0.2, 0.5), (0.2, 0.5), (0.26, 0.95), (0.0, 1.08), (-0.26, 0.95)],
+                                                "000000"), "2d3138", hi=0)
+        r.part(leg, leg, "foot", poly([(-0.3, -1.0), (0.3, -1.0), (0.4, -0.7), (0.34, 0.6), (-0.34, 0.6),
+                                       (-0.4, -0.7)], "000000"), "3d434d", "4a2e30", edge=0.05, hi=0.7)
+        for i, dx in enumerate((-0.2, 0.0, 0.2)):
+            r.part("%s_toe%d" % (leg, i), leg, "toe", poly(spike(dx, -0.98, -90, 0.2, 0.15), "000000"), "2a2d33",
+                   edge=0.03, hi=0)
+    r.part("body", "body", "body", poly([(-0.78, -0.74), (0.78, -0.74), (1.0, -0.4), (1.0, 0.42), (0.7, 0.86),
+                                         (-0.7, 0.86), (-1.0, 0.42), (-1.0, -0.4)], "000000"),
+           armour, armour_mad, edge=0.06, hi=0.84)
+    r.layer("spine", "body", "spine", poly([(-0.34, -0.3), (0.34, -0.3), (0.42, 0.5), (0.22, 0.74), (-0.22, 0.74),
+                                            (-0.42, 0.5)], "000000"), shade(armour, 0.75), shade(armour_mad, 0.75))
+    r.part("reactor", "body", "reactor", circle(0.24, "000000", y=0.42, segments=20), "2a2e36", hi=0)
+    r.layer("reactor_core", "body", "core", circle(0.14, "000000", y=0.42, segments=16), "7cf0c0", "ff5a2a")
+    for sx in (-1, 1):
+        name = "shoulder_l" if sx < 0 else "shoulder_r"
+        r.part(name, "body", "shoulder", poly(ellipse(0.36, 0.42, x=sx * 0.95, y=0.0, n=16), "000000"),
+               shade(armour, 0.9), shade(armour_mad, 0.9), edge=0.05, hi=0.62)
+        for i in range(2):
+            r.layer("%s_mark%d" % (name, i), "body", "mark",
+                    rect(0.07, 0.28, "000000", x=sx * (0.9 + 0.13 * i), y=0.24, rotation=-20 * sx), "f0c030",
+                    "1a1a1a")
+        out = 0 if sx > 0 else 180
+        r.rage_spikes(name + "_horn", "body", [(sx * 1.2, 0.12, out + 35 * sx, 0.42, 0.22),
+                                               (sx * 1.22, -0.16, out - 30 * sx, 0.32, 0.2)])
     for side in ("left", "right"):
-        r.slot("gun_" + side, "gun_" + side, "gun")
-        skin_pair(r, "gun_" + side, "gun", lambda c: rect(0.9, 0.3, c, x=0.4), "4a5160", "6a2a2a")
-        r.slot("gun_%s_tip" % side, "gun_%s_muzzle" % side, "tip", rect(0.12, 0.36, "202020"))
-    r.slot("body", "body", "body")
-    skin_pair(r, "body", "body", lambda c: regular(8, 0.85, c, phase=math.pi / 8), "3f7fbf", "c03a3a")
-    r.slot("cockpit", "body", "cockpit", circle(0.35, "9fe0ff", y=-0.25))
-    boss_common(r, "body", "3f7fbf", "c03a3a", 2.0)
+        g = "gun_" + side
+        r.part(g, g, "gun", rect(0.62, 0.4, "000000", x=0.28), "4a5160", "6a2a2a", hi=0.6)
+        for i, dy in enumerate((-0.11, 0.11)):
+            r.part("%s_barrel%d" % (g, i), g, "barrel", rect(0.34, 0.1, "000000", x=0.7, y=dy), "2a2e36",
+                   edge=0.03, hi=0)
+        r.slot("gun_%s_tip" % side, "gun_%s_muzzle" % side, "tip", rect(0.1, 0.38, "1c1c1c"))
+    r.part("cockpit_frame", "body", "frame", poly([(-0.46, -0.7), (0.46, -0.7), (0.56, -0.34), (0.36, -0.06),
+                                                   (-0.36, -0.06), (-0.56, -0.34)], "000000"),
+           "2a2e36", edge=0.04, hi=0)
+    r.part("cockpit", "body", "cockpit", poly([(-0.36, -0.62), (0.36, -0.62), (0.45, -0.36), (0.3, -0.14),
+                                               (-0.3, -0.14), (-0.45, -0.36)], "000000"),
+           "8fd8ff", "ff4a30", edge=0, hi=0.45, hi_shift=(-0.1, 0.06))
+    r.rage_spikes("crest", "body", [(0.0, -0.66, -90, 0.26, 0.2)])
+    boss_finish(r)
     r.anim("walk", 0.8, bones={"leg_l": {"translate": wave(0.8, 0.25, kind="translate", axis=(0, 1))},
                                "leg_r": {"translate": wave(0.8, 0.25, phase=math.pi, kind="translate", axis=(0, 1))},
                                "body": {"rotate": wave(0.8, 3)}})
@@ -377,34 +573,73 @@ def boss_2():
 
 
 def boss_3():
-    """A kraken: a domed head on a body bone, four tentacles, a beam eye and two rocket pods."""
-    r = Rig("boss_3")
+    """A tentacled beast: a wide mantle with four striking tentacles in front and three trailing ones,
+    a great beam eye and a rocket pod strapped to each flank. Violet; crazy is blood red with a spiked
+    mantle."""
+    r = BossRig("boss_3")
     r.bone("root")
     r.bone("body", "root")
     for i, angle in enumerate((-150, -110, -70, -30)):
         a = math.radians(angle)
         r.bone("tentacle_%d" % (i + 1), "body", x=0.7 * math.cos(a), y=0.7 * math.sin(a), rotation=angle)
         r.bone("tentacle_%d_tip" % (i + 1), "tentacle_%d" % (i + 1), x=0.8)
+    for i, angle in enumerate((125, 90, 55)):
+        a = math.radians(angle)
+        r.bone("tail_%d" % (i + 1), "body", x=0.8 * math.cos(a), y=0.8 * math.sin(a) + 0.1, rotation=angle)
     r.bone("lazer", "body", y=-0.55, rotation=-90)
     r.bone("rocket_left", "body", x=-0.9, y=0.4, rotation=-90)
     r.bone("rocket_right", "body", x=0.9, y=0.4, rotation=-90)
+    skin, skin_mad = "8a4cc0", "c42a48"
+    limb, limb_mad = "7a3fa0", "a02a44"
+    r.glow_and_shadow(1.8, poly(ellipse(1.35, 1.25, x=0.12, y=-0.1), "000000"))
+    for i in range(1, 4):
+        t = "tail_%d" % i
+        r.part(t, t, "limb", poly([(0, -0.2), (0.8, -0.1), (0.95, 0), (0.8, 0.1), (0, 0.2)], "000000"),
+               shade(limb, 0.85), shade(limb_mad, 0.85), hi=0)
+        r.part(t + "_tip", t, "tip", circle(0.09, "000000", x=0.92, segments=12), "4a2060", "5a1020", edge=0.03, hi=0)
     for i in range(1, 5):
         t = "tentacle_%d" % i
-        r.slot(t, t, "limb")
-        skin_pair(r, t, "limb", lambda c: poly([(0, -0.16), (0.85, -0.08), (0.85, 0.08), (0, 0.16)], c),
-                  "7a3fa0", "a02a5a")
-        r.slot(t + "_tip", t + "_tip", "tip", circle(0.1, "4a2060", segments=12))
+        r.part(t, t, "limb", poly([(0, -0.25), (0.7, -0.13), (0.95, -0.07), (0.95, 0.07), (0.7, 0.13), (0, 0.25)],
+                                  "000000"), limb, limb_mad, edge=0.05, hi=0.55, hi_shift=(0.05, 0.04))
+        for k, (x, rad) in enumerate(((0.38, 0.07), (0.58, 0.058), (0.76, 0.045))):
+            r.layer("%s_sucker%d" % (t, k), t, "sucker", circle(rad, "000000", x=x, y=-0.05, segments=10),
+                    "e0a8e8", "ffb0a0")
+        r.part(t + "_tip", t + "_tip", "tip", circle(0.1, "000000", x=0.12, segments=12), "4a2060", "5a1020",
+               edge=0.03, hi=0)
+        r.rage_spikes(t + "_barb", t, [(0.5, 0.1, 70, 0.2, 0.12), (0.5, -0.1, -70, 0.2, 0.12)])
+    r.part("body", "body", "body", poly(ellipse(1.02, 0.92, y=0.05, n=28, back=1.3), "000000"),
+           skin, skin_mad, edge=0.06, hi=0.78, hi_shift=(-0.1, 0.14))
+    mantle_spikes = []
+    for a in (25, 55, 90, 125, 155, 195, -15):
+        rad = math.radians(a)
+        ry = 0.92 * (1.3 if math.sin(rad) > 0 else 1.0)
+        mantle_spikes.append((1.0 * math.cos(rad), 0.05 + ry * math.sin(rad), a, 0.3, 0.2))
+    r.rage_spikes("mantle_spike", "body", mantle_spikes)
+    for k, (x, y, rad) in enumerate(((-0.42, 0.62, 0.13), (0.38, 0.7, 0.1), (0.05, 0.95, 0.09), (-0.62, 0.22, 0.08),
+                                     (0.66, 0.3, 0.11))):
+        r.layer("spot%d" % k, "body", "spot", circle(rad, "000000", x=x, y=y, segments=14), shade(skin, 0.72),
+                shade(skin_mad, 0.7))
     for pod in ("rocket_left", "rocket_right"):
-        r.slot(pod, pod, "pod", rect(0.5, 0.36, "3a3a48", x=0.1))
-    r.slot("body", "body", "body")
-    skin_pair(r, "body", "body", lambda c: circle(0.95, c, segments=28), "8e4fc0", "d0305a")
-    r.slot("eye", "lazer", "eye", circle(0.22, "ffef70", segments=16))
-    r.slot("pupil", "lazer", "pupil", circle(0.1, "202020", segments=12))
+        r.part(pod + "_strap", pod, "strap", rect(0.14, 0.62, "000000", x=-0.12), "5a4a30", edge=0.03, hi=0)
+        r.part(pod, pod, "pod", rect(0.6, 0.42, "000000", x=0.08), "3a3a48", edge=0.045, hi=0.6)
+        for k, dy in enumerate((-0.1, 0.1)):
+            r.layer("%s_nose%d" % (pod, k), pod, "nose", circle(0.075, "000000", x=0.36, y=dy, segments=12),
+                    "e04030", "ffb020")
+    r.rage("vein_l", "body", poly([(-0.2, -0.2), (-0.75, 0.5), (-0.7, 0.56), (-0.14, -0.12)], "ff3a2aa0"))
+    r.rage("vein_r", "body", poly([(0.2, -0.2), (0.72, 0.6), (0.66, 0.64), (0.14, -0.12)], "ff3a2aa0"))
+    for k, sx in enumerate((-1, 1)):
+        r.part("small_eye%d" % k, "body", "eye", circle(0.09, "000000", x=sx * 0.42, y=-0.42, segments=12),
+               "ffef70", "ff5030", edge=0.04, hi=0)
+    r.part("socket", "lazer", "socket", poly(ellipse(0.24, 0.34, n=18), "000000"), shade(skin, 0.5),
+           shade(skin_mad, 0.45), edge=0.05, hi=0)
+    r.layer("eye", "lazer", "eye", circle(0.24, "000000", segments=18), "ffef70", "ff4030")
+    r.slot("pupil", "lazer", "pupil", rect(0.26, 0.08, "202020"))
+    r.slot("glint", "lazer", "glint", circle(0.05, "ffffffd0", x=-0.08, y=0.08, segments=8))
     r.event("lazer")
     r.event("hit")
-    boss_common(r, "body", "8e4fc0", "d0305a", 2.0)
-    r.anim("idle", 1.2, bones=dict({"body": {"scale": wave(1.2, 0.035, kind="scale")}},
-                                   **{"tentacle_%d" % i: {"rotate": wave(1.2, 8, phase=i)} for i in range(1, 5)}))
+    idle = {"tentacle_%d" % i: {"rotate": wave(1.2, 8, phase=i)} for i in range(1, 5)}
+    idle.update({"tail_%d" % i: {"rotate": wave(1.2, 12, phase=2 * i)} for i in range(1, 4)})
+    boss_finish(r, idle)
     r.anim("lazer", 1.0, slots={"eye": {"color": [{"time": 0, "color": "ffffffff"}, {"time": 0.5, "color": "ff8080ff"},
                                                   {"time": 1.0, "color": "ffffffff"}]}}, events=[(0.05, "lazer")])
     for pod in ("left", "right"):
@@ -420,8 +655,9 @@ def boss_3():
 
 
 def boss_4():
-    """A lava golem: a craggy body with a fire cannon on its chest and three vents for bullet fans."""
-    r = Rig("boss_4")
+    """A lava golem: rock plates over glowing magma, two boulder fists, a fire cannon in its chest and
+    three vents for bullet fans. Basalt and orange; crazy is near black over white-hot magma, horned."""
+    r = BossRig("boss_4")
     r.bone("root")
     r.bone("body", "root")
     r.bone("arm_l", "body", x=-1.05, y=0.1)
@@ -431,55 +667,124 @@ def boss_4():
     for i, angle in enumerate((-120, -90, -60)):
         a = math.radians(angle)
         r.bone("gun_%d" % (i + 1), "body", x=0.8 * math.cos(a), y=0.8 * math.sin(a), rotation=angle)
-    for arm in ("arm_l", "arm_r"):
-        r.slot(arm, arm, "fist")
-        skin_pair(r, arm, "fist", lambda c: regular(5, 0.45, c, phase=0.3), "5a3326", "3a1a14")
-    r.slot("body", "body", "body")
-    skin_pair(r, "body", "body", lambda c: regular(7, 1.1, c, phase=0.2), "6a3b2a", "4a1f18")
-    r.slot("cracks", "body", "cracks", poly([(-0.5, -0.2), (0.0, -0.7), (0.5, -0.2), (0.0, 0.5)], "ff7a1acc"))
+    rock, rock_mad = "6a4a3a", "3a2420"
+    magma, magma_mad = "ff7a1a", "ffc040"
+    r.glow_and_shadow(1.8, poly(ellipse(1.45, 1.2, x=0.12, y=-0.12), "000000"))
+    for arm, sx in (("arm_l", -1), ("arm_r", 1)):
+        r.part(arm + "_shoulder", arm, "shoulder", regular(6, 0.34, "000000", x=-sx * 0.2, y=0.05, phase=0.5),
+               shade(rock, 0.8), shade(rock_mad, 0.9), hi=0)
+        r.part(arm, arm, "fist", regular(6, 0.5, "000000", x=sx * 0.08, y=-0.12, phase=0.3), "5a3326", "3a1a14",
+               edge=0.06, hi=0.66)
+        for k, dx in enumerate((-0.18, 0.0, 0.18)):
+            r.layer("%s_knuckle%d" % (arm, k), arm, "knuckle",
+                    rect(0.1, 0.08, "000000", x=sx * 0.08 + dx, y=-0.54), magma, magma_mad)
+        out = 0 if sx > 0 else 180
+        r.rage_spikes(arm + "_horn", arm, [(sx * 0.4, 0.1, out + 30 * sx, 0.36, 0.2),
+                                           (sx * 0.2, 0.4, 90 + 20 * sx, 0.3, 0.18)])
+    outer = [(1.15 * math.cos(0.2 + 2 * math.pi * k / 7), 1.15 * math.sin(0.2 + 2 * math.pi * k / 7)) for k in range(7)]
+    r.part("magma", "body", "magma", poly(outer, "000000"), magma, magma_mad, edge=0.07, hi=0)
+    inner = [(x * 0.42, y * 0.42 + 0.05) for x, y in outer]
+    for k in range(7):
+        quad = [inner[k], outer[k], outer[(k + 1) % 7], inner[(k + 1) % 7]]
+        mx = sum(p[0] for p in quad) / 4
+        my = sum(p[1] for p in quad) / 4
+        quad = [(mx + (x - mx) * 0.84, my + (y - my) * 0.84) for x, y in quad]
+        lit = 1.0 + 0.18 * math.cos(math.atan2(my, mx) - math.radians(135))
+        r.part("plate%d" % k, "body", "plate", poly(quad, "000000"), shade(rock, lit), shade(rock_mad, lit),
+               edge=0, hi=0.55, hi_shift=(0.0, 0.0))
+    r.part("body", "body", "body", regular(7, 0.42, "000000", y=0.05, phase=0.2), "6a3b2a", "4a1f18", edge=0.03,
+           hi=0.62)
+    r.slot("cracks", "body", "cracks", poly([(-0.22, -0.05), (0.0, -0.3), (0.22, -0.05), (0.0, 0.25)], "ff7a1acc"))
+    r.part("head", "body", "head", circle(0.28, "000000", y=0.3, segments=16), shade(rock, 0.9),
+           shade(rock_mad, 0.9), edge=0.05, hi=0.6)
+    for k, sx in enumerate((-1, 1)):
+        r.layer("eye%d" % k, "body", "eye", rect(0.12, 0.06, "000000", x=sx * 0.11, y=0.16, rotation=-15 * sx),
+                "ffd040", "ffffff")
+    r.rage_spikes("head_horn", "body", [(-0.18, 0.45, 115, 0.34, 0.16), (0.18, 0.45, 65, 0.34, 0.16)],
+                  tip="ffc040")
+    r.part("fire_cannon", "fire_cannon", "cannon", rect(0.62, 0.36, "000000", x=0.38), "2a2a2a", edge=0.05, hi=0.6,
+           hi_shift=(0.0, 0.04))
+    r.part("fire_lip", "fire_muzzle", "lip", rect(0.14, 0.46, "000000", x=0.0), "3a2a24", edge=0.04, hi=0)
+    r.layer("fire_maw", "fire_muzzle", "maw", rect(0.06, 0.26, "000000", x=0.03), magma, magma_mad)
     for i in range(1, 4):
-        r.slot("vent_%d" % i, "gun_%d" % i, "vent", circle(0.14, "ffb030", segments=12))
-    r.slot("fire_cannon", "fire_cannon", "cannon", rect(0.75, 0.3, "2a2a2a", x=0.35))
+        r.part("vent_%d_rim" % i, "gun_%d" % i, "rim", circle(0.17, "000000", segments=14), "3a2a24", edge=0.035,
+               hi=0)
+        r.slot("vent_%d" % i, "gun_%d" % i, "vent", circle(0.11, "ffb030", segments=12))
     r.event("start_fire")
     r.event("stop_fire")
     for i in range(1, 4):
         r.event("shoot_%d" % i)
-    boss_common(r, "body", "6a3b2a", "4a1f18", 2.2)
+    boss_finish(r)
     r.anim("shoot_once", 0.8, bones={"body": {"scale": keys("scale", [(0, (1, 1)), (0.2, (1.1, 1.1)), (0.8, (1, 1))])}},
            events=[(0.2, "shoot")])
     spiral = [(0.1 + 0.15 * k, "shoot_%d" % (k % 3 + 1)) for k in range(9)]
     r.anim("shoot_spiral", 1.5, bones={"body": {"rotate": keys("rotate", [(0, 0), (0.75, 10), (1.5, 0)])}},
            events=spiral)
-    r.anim("fire_shot", 2.0, slots={"cracks": {"color": [{"time": 0, "color": "ffffffff"},
-                                                         {"time": 1.0, "color": "ffff60ff"},
-                                                         {"time": 2.0, "color": "ffffffff"}]}},
+    r.anim("fire_shot", 2.0, slots={s: {"color": [{"time": 0, "color": "ffffffff"}, {"time": 1.0, "color": "ffff60ff"},
+                                                  {"time": 2.0, "color": "ffffffff"}]} for s in ("cracks", "magma",
+                                                                                                "fire_maw")},
            events=[(0.2, "start_fire"), (1.8, "stop_fire")])
     return r
 
 
 def boss_5():
-    """An ice mech on four legs with a central ice gun and two rocket launchers."""
-    r = Rig("boss_5")
+    """An ice crawler: a six-sided carapace grown over with ice crystals on four clawed legs, an ice gun
+    at the front and a rocket launcher each side. Frost blue; crazy is dark blue with red ice."""
+    r = BossRig("boss_5")
     r.bone("root")
     r.bone("legs", "root")
-    for i, (x, y) in enumerate(((-0.9, -0.7), (0.9, -0.7), (-0.9, 0.7), (0.9, 0.7))):
+    corners = ((-0.9, -0.7), (0.9, -0.7), (-0.9, 0.7), (0.9, 0.7))
+    for i, (x, y) in enumerate(corners):
         r.bone("leg_%d" % (i + 1), "legs", x=x, y=y)
     r.bone("body", "root")
     r.bone("gunbase", "body", y=-0.6, rotation=-90)
     r.bone("ice_gun", "gunbase", x=0.6)
     r.bone("rocket_left", "body", x=-0.7, y=-0.3, rotation=-90)
     r.bone("rocket_right", "body", x=0.7, y=-0.3, rotation=-90)
-    for i in range(1, 5):
-        r.slot("leg_%d" % i, "leg_%d" % i, "foot", rect(0.45, 0.45, "2f3a4a", rotation=45))
-    r.slot("body", "body", "body")
-    skin_pair(r, "body", "body", lambda c: poly([(-0.8, -0.9), (0.8, -0.9), (1.1, 0.0), (0.8, 0.9), (-0.8, 0.9),
-                                                 (-1.1, 0.0)], c), "9fd6f0", "6fa0ff")
-    r.slot("frost", "body", "frost", regular(6, 0.45, "e8f8ffcc"))
-    r.slot("gunbase", "gunbase", "gun", rect(0.7, 0.34, "4a6a8a", x=0.3))
-    r.slot("ice_tip", "ice_gun", "tip", poly([(0, -0.12), (0.3, 0), (0, 0.12)], "d8f4ff"))
+    shell, shell_mad = "78b8e0", "4a58b8"
+    ice, ice_mad = "e4f8ff", "ff6a5a"
+    r.glow_and_shadow(1.8, poly(ellipse(1.4, 1.2, x=0.12, y=-0.12), "000000"))
+    for i, (x, y) in enumerate(corners):
+        leg = "leg_%d" % (i + 1)
+        out = math.degrees(math.atan2(y, x))
+        ux, uy = math.cos(math.radians(out)), math.sin(math.radians(out))
+        # A strut from under the shell to the foot, then a claw pointing outwards.
+        strut = [(-ux * 0.55 - uy * 0.1, -uy * 0.55 + ux * 0.1), (ux * 0.05 - uy * 0.09, uy * 0.05 + ux * 0.09),
+                 (ux * 0.05 + uy * 0.09, uy * 0.05 - ux * 0.09), (-ux * 0.55 + uy * 0.1, -uy * 0.55 - ux * 0.1)]
+        r.part(leg + "_strut", leg, "strut", poly(strut, "000000"), "3a4a5e", "2a2a4a", hi=0)
+        r.part(leg, leg, "foot", regular(6, 0.2, "000000", phase=0.3), "2f3a4a", "2a2440", hi=0.55)
+        r.part(leg + "_claw", leg, "claw", poly(spike(ux * 0.12, uy * 0.12, out, 0.34, 0.2), "000000"), "c8ecff",
+               "ff8a7a", edge=0.03, hi=0)
+    r.part("body", "body", "body", poly([(-0.78, -0.9), (0.78, -0.9), (1.12, 0.0), (0.78, 0.9), (-0.78, 0.9),
+                                         (-1.12, 0.0)], "000000"), shell, shell_mad, edge=0.06, hi=0.82)
+    r.layer("shell_rim", "body", "rim", poly([(-0.7, -0.84), (0.7, -0.84), (0.84, -0.55), (-0.84, -0.55)], "000000"),
+            shade(shell, 0.78), shade(shell_mad, 0.78))
+    r.part("frost", "body", "frost", regular(6, 0.42, "000000", y=0.15), "d8f2ff", "2a2050", edge=0.03, hi=0)
+    r.rage("core", "body", circle(0.24, "ff3020", y=0.15, segments=18))
+    r.rage("core_hot", "body", circle(0.12, "ffc0a0", y=0.15, segments=14))
+    shards = ((-0.55, 0.45, 120, 0.5, 0.26), (0.55, 0.45, 60, 0.5, 0.26), (0.0, 0.6, 90, 0.5, 0.3),
+              (-0.8, 0.0, 175, 0.42, 0.24), (0.8, 0.0, 5, 0.42, 0.24))
+    for k, (x, y, a, length, width) in enumerate(shards):
+        pts = spike(x, y, a, length, width)
+        back = (x - math.cos(math.radians(a)) * 0.12, y - math.sin(math.radians(a)) * 0.12)
+        pts = [pts[0], pts[1], pts[2], back]
+        r.part("shard%d" % k, "body", "shard", poly(pts, "000000"), ice, ice_mad, edge=0.035, hi=0.5,
+               hi_shift=(-0.03, 0.02))
+    r.rage_spikes("rim_spike", "body", [(-1.1, -0.1, 200, 0.3, 0.2), (1.1, -0.1, -20, 0.3, 0.2),
+                                        (-0.5, -0.9, -110, 0.26, 0.18), (0.5, -0.9, -70, 0.26, 0.18)],
+                  color="1a1030", tip="ff5040")
     for pod in ("rocket_left", "rocket_right"):
-        r.slot(pod, pod, "pod", rect(0.45, 0.3, "3a4450", x=0.15))
-    boss_common(r, "body", "9fd6f0", "6fa0ff", 2.2)
+        r.part(pod, pod, "pod", rect(0.5, 0.34, "000000", x=0.12), "3a4450", "2a2440", edge=0.045, hi=0.6)
+        for k, dy in enumerate((-0.08, 0.08)):
+            r.layer("%s_tube%d" % (pod, k), pod, "tube", circle(0.06, "000000", x=0.34, y=dy, segments=10),
+                    "1a1e24", "ff4030")
+    r.part("turret", "body", "turret", circle(0.28, "000000", y=-0.55, segments=20), "5a7a9a", "3a3a70",
+           edge=0.05, hi=0.6)
+    r.part("gunbase", "gunbase", "gun", rect(0.62, 0.3, "000000", x=0.3), "4a6a8a", "35305a", edge=0.045, hi=0.55,
+           hi_shift=(0.0, 0.04))
+    r.part("ice_tip", "ice_gun", "tip", poly([(-0.02, -0.15), (0.34, 0), (-0.02, 0.15)], "000000"), "d8f4ff",
+           "ff7a6a", edge=0.035, hi=0)
+    boss_finish(r)
     steps = {"leg_%d" % i: {"translate": wave(0.8, 0.15, phase=math.pi * (i % 2), kind="translate", axis=(0, 1))}
              for i in range(1, 5)}
     r.anim("walk", 0.8, bones=steps)
