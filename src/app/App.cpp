@@ -115,7 +115,8 @@ bool App::Prepare(std::string& error) {
     for (auto& install : Installers()) install(*this);
 
     if (!options_.scriptPath.empty() && !script_.LoadFile(options_.scriptPath, error)) return false;
-    const std::string scene = options_.scene.empty() ? FirstScene() : options_.scene;
+    std::string scene = options_.scene.empty() ? FirstScene() : options_.scene;
+    if (options_.level && options_.scene.empty()) scene = "GamePlay";
     if (!engine_->HasScene(scene)) {
         error = "no scene named \"" + scene + "\"; scenes:";
         for (auto& n : engine_->SceneNames()) error += " " + n;
@@ -182,6 +183,7 @@ int App::Finish(int code) {
         report_["game_seconds"] = engine_->time().time;
         if (!report_.contains("real_seconds")) report_["real_seconds"] = engine_->time().realtimeSinceStartup;
         if (scriptFailed_) report_["script_error"] = script_.error();
+        for (auto& fill : reportFillers_) fill(report_);
         std::ofstream out(options_.reportPath);
         if (!out) {
             std::fprintf(stderr, "korvane: cannot write the report %s\n", options_.reportPath.c_str());

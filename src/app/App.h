@@ -34,6 +34,8 @@ public:
     ScriptRunner& script() { return script_; }
     // The JSON summary written by --report; anyone may add fields (snake_case keys).
     nlohmann::json& report() { return report_; }
+    // Adds fields to the report when the run ends (called in the order added).
+    void AddReportFiller(std::function<void(nlohmann::json&)> filler) { reportFillers_.push_back(std::move(filler)); }
     // Adds a section to the state that the script's "dump" writes.
     void AddStateProvider(const std::string& name, StateProvider provider);
     nlohmann::json DumpState() const;
@@ -71,6 +73,7 @@ private:
     ScriptRunner script_;
     nlohmann::json report_ = nlohmann::json::object();
     std::vector<std::pair<std::string, StateProvider>> providers_;
+    std::vector<std::function<void(nlohmann::json&)>> reportFillers_;
     std::string dataDir_;
     bool scriptFailed_ = false;
     std::string pendingScreenshot_;  // window mode: written after the next frame is drawn

@@ -4,6 +4,7 @@
 #include "app/PlaceholderScene.h"
 #include "app/PlatformInstall.h"
 #include "app/demo/WorldDemoScene.h"
+#include "level/GamePlayScene.h"
 #include "platform/framework/demo/FrameworkDemo.h"
 #include "platform/ui/gallery/UIGallery.h"
 
@@ -15,6 +16,14 @@ void InstallGame(App& app) {
     RegisterWorldDemoScene(app.engine());
     RegisterFrameworkDemoScene(app.engine());
     RegisterUIGalleryScene(app.engine());
+    RegisterGamePlayScene(app.engine());
+    if (app.options().level) SetGamePlayStartLevel(*app.options().level);
+    app.AddReportFiller([&app](nlohmann::json& report) {
+        if (app.engine().activeSceneName() != "GamePlay") return;
+        const nlohmann::json level = GetGamePlayReport();
+        for (auto& [key, value] : level.items()) report[key] = value;
+    });
+    app.AddStateProvider("gameplay", [] { return GetGamePlayReport(); });
     App::SetFirstScene("WorldDemo");
 }
 
