@@ -140,5 +140,28 @@ TEST_F(RangeWeaponTest, ShotLeavesAtTheAttackEventOfTheAnimation) {
     EXPECT_NE(w->currentState(), ks::WeaponState::WaitingForIdle);
 }
 
+// One attack ends and the next starts in the same call while the trigger is held; the new attack
+// must still be the one that fires and ends.
+TEST_F(RangeWeaponTest, HeldTriggerFiresAttackAfterAttack) {
+    ks::Character* c = MakeCharacter("Soldier", {0, 0}, ks::CharacterType::Player);
+    auto* anim = c->modelObject().AddComponent<SkeletonAnimationController>();
+    auto loaded = ks::SkeletonLoader::LoadFile(ks::AssetPaths::Resolve("skeletons/player_1.json").string());
+    ASSERT_TRUE(loaded.data) << loaded.error;
+    anim->skeletonAnimation = std::make_shared<ks::SkeletonAnimation>(loaded.data);
+    anim->dataAnimation = CharacterDataAnim::HumanNames(loaded.data);
+    anim->SetTypeWeapon(0);
+    // The attack outlasts the fire interval, so the weapon waits for the animation's end to go on.
+    anim->SetTimeShoot(0.3f);
+    RangeWeapon* w = Armed(c);
+    ASSERT_NE(w, nullptr);
+    RecordShots();
+    auto* handle = c->FindAbility<ks::CharacterHandleWeapon>();
+    for (int i = 0; i < 35; ++i) {
+        handle->ShootStart();
+        Frames(1);
+    }
+    EXPECT_EQ(shotTimes.size(), 3u) << "an attack every 0.3 s";
+}
+
 }  // namespace
 }  // namespace combat_test

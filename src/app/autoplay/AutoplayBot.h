@@ -1,0 +1,69 @@
+#pragma once
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/EngineSystem.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Vec2.h"
+
+namespace ks {
+class App;
+class Character;
+class Engine;
+class GameObject;
+}  // namespace ks
+
+// A player that plays the running level through touches only, the way a person would: it looks at
+// the screen (where the soldier, enemies, walls and boxes are), and taps the map toward the
+// nearest enemy or upward, taps a box that stands in its way, and stands still to let the soldier
+// shoot when an enemy is close and in sight. It never calls the game's code to act. It also keeps
+// the shots the soldier fired and the hits they made, for the run's report.
+class AutoplayBot final : public ks::EngineSystem {
+public:
+    // Seconds of game time between two looks at the screen.
+    static constexpr float kThinkInterval = 0.25f;
+    // The bot stands to shoot at an enemy this close with a clear line.
+    static constexpr float kStandDistance = 4.2f;
+
+    explicit AutoplayBot(ks::Engine& engine);
+
+    // Shots fired by the soldier and shots that hit an enemy, since the level started.
+    int shots() const { return shots_; }
+    int hits() const { return hits_; }
+    // Taps made so far.
+    int taps() const { return taps_; }
+    // Stops the run this many game seconds after the level's result is known (negative: never).
+    float quitAfterResult = 2.0f;
+
+    void LateFrame() override;
+    void SceneUnloading() override;
+
+private:
+    void Think(ks::Character& player);
+    bool StandForEnemy(ks::Character& player, ks::Vec2 p, ks::Vec2 enemy);
+    ks::GameObject* BoxInTheWay(ks::Vec2 from, ks::Vec2 to) const;
+    bool LineClear(ks::Vec2 from, ks::Vec2 to) const;
+    void TapWorld(ks::Vec2 world);
+    void WatchShots();
+    void WatchEnemies();
+    void CheckEnd();
+    ks::Character* FindPlayer() const;
+
+    ks::Engine& engine_;
+    double nextThink_ = 0.0;
+    double lastProgressTime_ = 0.0;
+    float bestHeight_ = -1e9f;
+    double resultTime_ = -1.0;
+    int stuckTurn_ = 0;
+    int shots_ = 0;
+    int hits_ = 0;
+    int taps_ = 0;
+    bool hooked_ = false;
+    std::vector<ks::Ref<ks::GameObject>> pendingShots_;
+    std::vector<ks::Ref<ks::Character>> watchedEnemies_;
+    ks::Ref<ks::Character> player_;
+};
+
+// With --autoplay, adds the bot to the run and the fields `shots` and `hits` to its report.
+void InstallAutoplay(ks::App& app);

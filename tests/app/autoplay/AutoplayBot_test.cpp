@@ -1,0 +1,87 @@
+#include "app/autoplay/AutoplayBot.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <memory>
+
+#include "data/DataManager.h"
+#include "level/GamePlayScene.h"
+#include "level/GameManager.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/input/InputSystem.h"
+#include "platform/physics/PhysicsSystem.h"
+#include "platform/storage/Settings.h"
+#include "ui/level/GameoverController.h"
+
+namespace {
+
+// The bot plays each shipped level in the real game-play scene, headless on 1/60 s frames, touching
+// the screen like a player; every level must end in a win.
+class AutoplayRun : public ::testing::TestWithParam<int> {
+protected:
+    AutoplayRun() : engine(std::make_unique<ks::ManualClock>(), 5) {
+        engine.AddSystem<ks::InputSystem>(engine);
+        engine.AddSystem<ks::PhysicsSystem>();
+        bot = &engine.AddSystem<AutoplayBot>(engine);
+        bot->quitAfterResult = -1.0f;
+        ks::Log::SetQuiet(true);
+        dir_ = std::filesystem::temp_directory_path() / ("ks_autoplay_" + std::to_string(GetParam()));
+        std::filesystem::remove_all(dir_);
+        store_ = ks::Settings::Open(dir_.string()).store;
+        ks::Settings::SetInstance(store_.get());
+        GameManager::ResetStatics();
+        DataManager::ResetStatics();
+        GameoverController::ResetStatics();
+    }
+    ~AutoplayRun() override {
+        engine.scene().DestroyNonPersistent();
+        for (ks::GameObject* root : std::vector<ks::GameObject*>(engine.scene().roots()))
+            engine.scene().Destroy(root);
+        engine.Step(0.0f);
+        DataManager::ResetStatics();
+        GameManager::ResetStatics();
+        ks::Settings::SetInstance(nullptr);
+        store_.reset();
+        std::filesystem::remove_all(dir_);
+        ks::Log::SetQuiet(false);
+    }
+
+    ks::Engine engine;
+    AutoplayBot* bot = nullptr;
+
+private:
+    std::filesystem::path dir_;
+    std::unique_ptr<ks::Settings> store_;
+};
+
+TEST_P(AutoplayRun, BotWinsTheLevel) {
+    RegisterGamePlayScene(engine);
+    SetGamePlayStartLevel(GetParam());
+    ASSERT_TRUE(engine.LoadScene("GamePlay"));
+    GameManager* gm = GameManager::Instance;
+    ASSERT_NE(gm, nullptr);
+    constexpr int kMaxFrames = 60 * 600;
+    const std::clock_t cpuStart = std::clock();
+    int frames = 0;
+    for (; frames < kMaxFrames && !gm->IsWinDeclared() && !gm->IsPlayerDead(); ++frames) engine.Step(1.0f / 60.0f);
+    // Figures for the record, not checked: frames simulated per CPU second and the speed-up over
+    // real time (a frame stands for 1/60 s).
+    const double cpu = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
+    if (cpu > 0.0)
+        std::printf("level %d: %d frames in %.3f s of CPU: %.0f frames/s, %.0fx real time\n", GetParam(), frames,
+                    cpu, frames / cpu, frames / 60.0 / cpu);
+    const nlohmann::json report = GetGamePlayReport();
+    EXPECT_EQ(report["result"], "win") << report.dump() << " shots " << bot->shots() << " taps " << bot->taps();
+    EXPECT_EQ(report["kills"], report["kill_target"]) << report.dump();
+    EXPECT_GT(bot->hits(), 0);
+    EXPECT_LE(bot->hits(), bot->shots());
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, AutoplayRun, ::testing::Values(0, 1, 2),
+                         [](const auto& info) { return "Level" + std::to_string(info.param); });
+
+}  // namespace
