@@ -89,9 +89,11 @@ void SkeletonAnimationController::PlayWalk() {
 void SkeletonAnimationController::OnAttackComplete(ks::TrackEntry& entry) {
     if (Atk_entry.get() != &entry) return;
     currentState = State::NULL_;
-    ReturnWeaponToIdle();
     entry.SetTimeScale(1.0f);
     Atk_entry.reset();
+    // Last: a weapon whose trigger is held starts its next attack inside this call, and that attack's
+    // entry must not be forgotten by the lines above.
+    ReturnWeaponToIdle();
 }
 
 void SkeletonAnimationController::ClearAttack() {
