@@ -16,7 +16,8 @@ int CharacterDamageRule::Compute(const Inputs& in) {
     return result;
 }
 
-int CharacterDamageRule::DamageFor(const ks::Character& character, int damage, const ks::GameObject* instigator) {
+int CharacterDamageRule::DamageFor(const ks::Character& character, int damage,
+                                   const ks::GameObject* instigator) {
     Inputs in;
     in.damage = damage;
     if (const auto* stat = const_cast<ks::Character&>(character).GetStats<CharacterStat>()) {

@@ -19,10 +19,13 @@ void CharacterKorvaneSoldier::PreInitialization() {
 void CharacterKorvaneSoldier::Initialization() {
     CharacterAbility::Initialization();
     if (!characterRotation) characterRotation = gameObject().GetComponent<CharacterRotation2D>();
-    if (!characterHandleWeapon) characterHandleWeapon = gameObject().GetComponent<ks::CharacterHandleWeapon>();
+    if (!characterHandleWeapon)
+        characterHandleWeapon = gameObject().GetComponent<ks::CharacterHandleWeapon>();
 }
 
-void CharacterKorvaneSoldier::ProcessAbility() { UpdateState(); }
+void CharacterKorvaneSoldier::ProcessAbility() {
+    UpdateState();
+}
 
 void CharacterKorvaneSoldier::UpdateState() {
     const ks::Character* c = character();
@@ -84,4 +87,6 @@ void CharacterKorvaneSoldier::OnDeath() {
     GameplayEvent::Trigger(GameplayEventType::GameOver);
 }
 
-void CharacterKorvaneSoldier::OnHit() { GameplayEvent::Trigger(GameplayEventType::PlayerGetDamage); }
+void CharacterKorvaneSoldier::OnHit() {
+    GameplayEvent::Trigger(GameplayEventType::PlayerGetDamage);
+}

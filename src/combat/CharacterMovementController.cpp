@@ -5,8 +5,8 @@
 #include "platform/input/InputSystem.h"
 #include "platform/render/Camera.h"
 
-CharacterMovementController* CharacterMovementController::CreateTouchArea(ks::Scene& scene,
-                                                                        std::function<void(ks::Vec2)> onTouch) {
+CharacterMovementController* CharacterMovementController::CreateTouchArea(
+    ks::Scene& scene, std::function<void(ks::Vec2)> onTouch) {
     auto* area = scene.CreateObject("TouchArea")->AddComponent<CharacterMovementController>();
     area->OnPointerDownEvent.Add(onTouch);
     area->OnDragEvent.Add(std::move(onTouch));
@@ -26,11 +26,17 @@ void CharacterMovementController::OnDisable() {
     registered_ = false;
 }
 
-bool CharacterMovementController::AcceptsPointer(ks::Vec2 /*screen*/) { return isActiveAndEnabled(); }
+bool CharacterMovementController::AcceptsPointer(ks::Vec2 /*screen*/) {
+    return isActiveAndEnabled();
+}
 
-void CharacterMovementController::OnPointerDown(const ks::PointerEvent& e) { Report(OnPointerDownEvent, e.position); }
+void CharacterMovementController::OnPointerDown(const ks::PointerEvent& e) {
+    Report(OnPointerDownEvent, e.position);
+}
 
-void CharacterMovementController::OnDrag(const ks::PointerEvent& e) { Report(OnDragEvent, e.position); }
+void CharacterMovementController::OnDrag(const ks::PointerEvent& e) {
+    Report(OnDragEvent, e.position);
+}
 
 void CharacterMovementController::Report(MovementEvent& event, ks::Vec2 screen) {
     if (!isInteractive || event.Count() == 0) return;

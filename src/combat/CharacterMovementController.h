@@ -32,7 +32,8 @@ public:
     bool AcceptsPointer(ks::Vec2 screen) override;
 
     // Makes the level's touch area, reporting presses and drags to `onTouch` (the map's walk).
-    static CharacterMovementController* CreateTouchArea(ks::Scene& scene, std::function<void(ks::Vec2)> onTouch);
+    static CharacterMovementController* CreateTouchArea(ks::Scene& scene,
+                                                        std::function<void(ks::Vec2)> onTouch);
 
     void OnEnable() override;
     void OnDisable() override;

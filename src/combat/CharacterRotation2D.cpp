@@ -25,7 +25,9 @@ void CharacterRotation2D::Initialization() {
     RefreshModelVectors();
 }
 
-void CharacterRotation2D::OnEnable() { isSearching_ = false; }
+void CharacterRotation2D::OnEnable() {
+    isSearching_ = false;
+}
 
 ks::GameObject* CharacterRotation2D::Model() const {
     if (ks::GameObject* m = MovementRotatingModel.Get()) return m;
@@ -107,7 +109,8 @@ void CharacterRotation2D::RotateToFaceMovementDirection() {
         case RotationSpeeds::SmoothAbsolute:
             if (d.Normalized().Length() >= AbsoluteThresholdMovement) _lastMovement = d;
             if (_lastMovement.SqrLength() > 0.0f)
-                _newMovementQuaternion = SmoothToward(_lastMovement.Angle(), RotateToFaceMovementDirectionSpeed);
+                _newMovementQuaternion =
+                    SmoothToward(_lastMovement.Angle(), RotateToFaceMovementDirectionSpeed);
             break;
     }
     RefreshModelVectors();
@@ -122,7 +125,8 @@ bool CharacterRotation2D::TargetPoint(ks::Vec2& out) const {
     } else {
         const ks::AIBrain* brain = c->brain();
         t = brain ? brain->target.Get() : nullptr;
-        const ks::Character* player = GameManager::Instance ? GameManager::Instance->mainCharacter.Get() : nullptr;
+        const ks::Character* player =
+            GameManager::Instance ? GameManager::Instance->mainCharacter.Get() : nullptr;
         if (!t && player) t = &player->gameObject();
     }
     if (!t) return false;
@@ -161,8 +165,10 @@ void CharacterRotation2D::RotateModel() {
 
 void CharacterRotation2D::RotateSearch() {
     if (RotationMode != RotationModes::Both && RotationMode != RotationModes::Free) return;
-    if (SearchSide > 0.0f && RotationMath::Between(_newMovementQuaternion, LimitAngleUp) <= 1.0f) SearchSide = -1.0f;
-    if (SearchSide < 0.0f && RotationMath::Between(_newMovementQuaternion, LimitAngleDown) <= 1.0f) EndSweep();
+    if (SearchSide > 0.0f && RotationMath::Between(_newMovementQuaternion, LimitAngleUp) <= 1.0f)
+        SearchSide = -1.0f;
+    if (SearchSide < 0.0f && RotationMath::Between(_newMovementQuaternion, LimitAngleDown) <= 1.0f)
+        EndSweep();
     _newMovementQuaternion =
         ModelRotation() + SearchSide * SpeedSearch * ConfigSearchSpeed * engine().time().deltaTime;
     RefreshModelVectors();
@@ -179,7 +185,8 @@ void CharacterRotation2D::RotateFixedAngle() {
     _goalRotation = _newAngle;
     _newMovementQuaternion = SmoothToward(_goalRotation, RotateToFaceMovementDirectionSpeed);
     RefreshModelVectors();
-    if (RotationMath::Between(ModelRotation(), _goalRotation) < kArrivedDegrees) RotationMode = RotationModes::None;
+    if (RotationMath::Between(ModelRotation(), _goalRotation) < kArrivedDegrees)
+        RotationMode = RotationModes::None;
 }
 
 void CharacterRotation2D::SetLookAnimation(bool look) {

@@ -15,7 +15,14 @@ class GameObject;
 // screen axis; "wanted" is the rotation the model gets at the start of the next frame's step.
 class CharacterRotation2D : public ks::CharacterAbility {
 public:
-    enum class RotationModes { None = 0, Angle = 1, MovementDirection = 2, TargetPosition = 3, Both = 4, Free = 5 };
+    enum class RotationModes {
+        None = 0,
+        Angle = 1,
+        MovementDirection = 2,
+        TargetPosition = 3,
+        Both = 4,
+        Free = 5
+    };
     enum class RotationSpeeds { Instant = 0, Smooth = 1, SmoothAbsolute = 2 };
 
     // The current mode (other parts of the game write it).

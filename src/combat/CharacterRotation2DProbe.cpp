@@ -22,7 +22,8 @@ float CharacterRotation2D::ProbeFreeDirection() {
     for (float angle = 0.0f; angle <= 360.0f;) {
         angle += static_cast<float>(engine().random().Range(0, 11));
         const ks::RaycastHit2D hit =
-            physics ? physics->Raycast(origin, ks::Vec2::FromAngle(angle), radius, filter) : ks::RaycastHit2D{};
+            physics ? physics->Raycast(origin, ks::Vec2::FromAngle(angle), radius, filter)
+                    : ks::RaycastHit2D{};
         if (!hit) {
             freeAngles.push_back(angle);
             continue;
@@ -34,7 +35,8 @@ float CharacterRotation2D::ProbeFreeDirection() {
         }
     }
     if (freeAngles.empty()) return farthestAngle;
-    const ks::Character* player = GameManager::Instance ? GameManager::Instance->mainCharacter.Get() : nullptr;
+    const ks::Character* player =
+        GameManager::Instance ? GameManager::Instance->mainCharacter.Get() : nullptr;
     const float towardPlayer = player ? (player->transform().position() - origin).Angle() : ModelAngles;
     float best = freeAngles.front();
     float bestGap = std::numeric_limits<float>::max();

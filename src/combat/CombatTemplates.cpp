@@ -27,11 +27,10 @@ namespace {
 using ks::Layers;
 
 // What a shot may hit before its shooter's side is taken out.
-constexpr ks::LayerMask kShotTargets = ks::LayerMask::FromLayer(Layers::Player) |
-                                       ks::LayerMask::FromLayer(Layers::Enemy) |
-                                       ks::LayerMask::FromLayer(Layers::Boss) |
-                                       ks::LayerMask::FromLayer(Layers::Obstacle) |
-                                       ks::LayerMask::FromLayer(Layers::Box);
+constexpr ks::LayerMask kShotTargets =
+    ks::LayerMask::FromLayer(Layers::Player) | ks::LayerMask::FromLayer(Layers::Enemy) |
+    ks::LayerMask::FromLayer(Layers::Boss) | ks::LayerMask::FromLayer(Layers::Obstacle) |
+    ks::LayerMask::FromLayer(Layers::Box);
 
 // One kind of pooled projectile.
 struct ShotLook {
@@ -184,7 +183,9 @@ void AddCharacterCombat(ks::GameObject& root, float targetSpeed, float walkSpeed
     rotation->RotateToFaceMovementDirectionSpeed = walkSpeed;
 }
 
-void AddEnemyCombat(ks::GameObject& root) { AddCharacterCombat(root, kEnemyTargetTurnSpeed, kEnemyWalkTurnSpeed); }
+void AddEnemyCombat(ks::GameObject& root) {
+    AddCharacterCombat(root, kEnemyTargetTurnSpeed, kEnemyWalkTurnSpeed);
+}
 
 void AddSoldierCombat(ks::GameObject& root) {
     AddCharacterCombat(root, kTargetTurnSpeed, kWalkTurnSpeed);
@@ -206,7 +207,8 @@ void AddSoldierCombat(ks::GameObject& root) {
 void CombatTemplates::Register(ks::Engine& engine, const DataResourceInGame& resources) {
     RegisterWeaponsAndProjectiles(engine, resources);
     engine.templates().Register(kReticle, BuildReticle);
-    for (const std::string& name : resources.listTemplateCharacterInGame) Decorate(engine, name, AddSoldierCombat);
+    for (const std::string& name : resources.listTemplateCharacterInGame)
+        Decorate(engine, name, AddSoldierCombat);
     for (const std::string& name : resources.listEnemy) Decorate(engine, name, AddEnemyCombat);
     for (const std::string& name : resources.listBoss) Decorate(engine, name, AddEnemyCombat);
 }

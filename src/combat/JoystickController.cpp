@@ -52,7 +52,9 @@ void JoystickController::SetOpacity(float alpha) {
     if (ks::OpacityGroup* g = _canvasGroup.Get()) g->alpha = alpha;
 }
 
-void JoystickController::OnPointerDown(const ks::PointerEvent&) { isPointing = true; }
+void JoystickController::OnPointerDown(const ks::PointerEvent&) {
+    isPointing = true;
+}
 
 void JoystickController::OnPointerUp(const ks::PointerEvent& e) {
     if (!isPointing || OnPointerClickHandle.Count() == 0) return;

@@ -66,7 +66,9 @@ void Projectile::SetDirection(ks::Vec2 direction, float rotation) {
     transform().SetRotation(rotation);
 }
 
-void Projectile::SetWeapon(ks::Weapon* weapon) { _weapon = weapon; }
+void Projectile::SetWeapon(ks::Weapon* weapon) {
+    _weapon = weapon;
+}
 
 void Projectile::SetOwner(ks::GameObject* owner) {
     _owner = owner;
@@ -123,7 +125,9 @@ ks::Routine Projectile::InitialInvulnerability() {
         if (ProjectileDamageOnTouch* still = damage_.Get()) still->StopIgnoringObject(shooter);
 }
 
-void Projectile::OnHidden() { StoreInPool(); }
+void Projectile::OnHidden() {
+    StoreInPool();
+}
 
 void Projectile::StoreInPool() {
     if (stored_) return;

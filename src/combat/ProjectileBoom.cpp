@@ -55,7 +55,9 @@ void ProjectileBoom::Movement() {
     if (ks::Vec2::Distance(stepTarget(), originPos) >= maxDistance) ActiveBoom();
 }
 
-void ProjectileBoom::SetUniformScale(float s) { transform().SetLocalScale({s, s}); }
+void ProjectileBoom::SetUniformScale(float s) {
+    transform().SetLocalScale({s, s});
+}
 
 void ProjectileBoom::ActiveBoom() {
     if (landed_) return;

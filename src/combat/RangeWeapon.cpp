@@ -55,7 +55,8 @@ bool RangeWeapon::PlayAttackAnimation() {
     ks::Character* c = owner.Get();
     auto* anim = c ? c->gameObject().GetComponentInChildren<SkeletonAnimationController>(true) : nullptr;
     if (!anim || !anim->skeletonAnimation || anim->attackAnim.empty()) return false;
-    if (!anim->IsUseAnimEvent && transform().parent()) anim->IsUseAnimEvent = &transform().parent()->gameObject();
+    if (!anim->IsUseAnimEvent && transform().parent())
+        anim->IsUseAnimEvent = &transform().parent()->gameObject();
     using State = SkeletonAnimationController::SkeletonAnimationState;
     anim->SetState(State::ATTACK, false);
     return anim->Atk_entry != nullptr;
@@ -123,6 +124,10 @@ void RangeWeapon::UpdateAmountBullet() {
     ShowBar(kBarAmmo, static_cast<float>(currentAmmoLoaded), static_cast<float>(magazineSize));
 }
 
-void RangeWeapon::UpdateCounterBetweenUse() { ShowBar(kBarTimer, counter(), timeBetweenUses); }
+void RangeWeapon::UpdateCounterBetweenUse() {
+    ShowBar(kBarTimer, counter(), timeBetweenUses);
+}
 
-void RangeWeapon::UpdateReloading() { ShowBar(kBarTimer, counter(), reloadTime); }
+void RangeWeapon::UpdateReloading() {
+    ShowBar(kBarTimer, counter(), reloadTime);
+}

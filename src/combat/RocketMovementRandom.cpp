@@ -49,8 +49,8 @@ void RocketMovementRandom::ShootRocket() {
     const ks::Camera* cam = ks::Camera::Main(gameObject().scene());
     if (RangeWeapon* gun = Gun.Get(); gun && cam) {
         const ks::Vec2 c = cam->transform().position();
-        gun->transform().SetPosition({c.x + static_cast<float>(engine().random().Range(-5, 5)),
-                                      c.y + kShotHeightAboveCamera});
+        gun->transform().SetPosition(
+            {c.x + static_cast<float>(engine().random().Range(-5, 5)), c.y + kShotHeightAboveCamera});
         gun->transform().SetRotation(-90.0f);
         gun->FireOnce();
     }

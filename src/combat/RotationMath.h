@@ -13,6 +13,8 @@ inline float Slerp(float from, float to, float t) {
 }
 
 // Unsigned angle between two facings, degrees in [0, 180].
-inline float Between(float a, float b) { return std::abs(ks::DeltaAngle(a, b)); }
+inline float Between(float a, float b) {
+    return std::abs(ks::DeltaAngle(a, b));
+}
 
 }  // namespace RotationMath

@@ -2,4 +2,6 @@
 
 #include "platform/core/Engine.h"
 
-void TargetFrame::Awake() { engine().time().targetFrameRate = target; }
+void TargetFrame::Awake() {
+    engine().time().targetFrameRate = target;
+}

@@ -6,7 +6,8 @@
 
 void ThrowWeapon::PrepareProjectile(Projectile& projectile) {
     auto* bomb = dynamic_cast<ProjectileBoom*>(&projectile);
-    const ks::Character* player = GameManager::Instance ? GameManager::Instance->mainCharacter.Get() : nullptr;
+    const ks::Character* player =
+        GameManager::Instance ? GameManager::Instance->mainCharacter.Get() : nullptr;
     if (!bomb || !player) return;
     const ks::Vec2 at = player->transform().position();
     bomb->SetTarget(at.x, at.y);

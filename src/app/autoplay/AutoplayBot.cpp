@@ -85,7 +85,8 @@ void AutoplayBot::Think(ks::Character& player) {
         const ks::Character* e = ref.Get();
         if (!IsAlive(e)) continue;
         const ks::Vec2 ep = e->transform().position();
-        if (std::fabs(ep.x - view.x) > kSeenHalfSize.x || std::fabs(ep.y - view.y) > kSeenHalfSize.y) continue;
+        if (std::fabs(ep.x - view.x) > kSeenHalfSize.x || std::fabs(ep.y - view.y) > kSeenHalfSize.y)
+            continue;
         const float d = ks::Vec2::Distance(ep, p);
         if (d < best) {
             best = d;
@@ -99,7 +100,8 @@ void AutoplayBot::Think(ks::Character& player) {
         const ks::Vec2 dir = (ep - p).Normalized();
         return TapWorld(p + dir * std::clamp(best - 3.0f, 1.0f, kStepUp));
     }
-    if (ks::GameObject* box = BoxInTheWay(p, p + ks::Vec2{0.0f, 3.0f})) return TapWorld(box->transform().position());
+    if (ks::GameObject* box = BoxInTheWay(p, p + ks::Vec2{0.0f, 3.0f}))
+        return TapWorld(box->transform().position());
     if (engine_.time().time - lastProgressTime_ > kStuckSeconds) {
         // Walled in above: look for a way round, alternately left and right and further each time.
         lastProgressTime_ = engine_.time().time;
@@ -120,7 +122,8 @@ bool AutoplayBot::StandForEnemy(ks::Character& player, ks::Vec2 p, ks::Vec2 enem
 bool AutoplayBot::LineClear(ks::Vec2 from, ks::Vec2 to) const {
     ks::PhysicsSystem* physics = engine_.GetSystem<ks::PhysicsSystem>();
     const ks::Vec2 d = to - from;
-    return !physics || !physics->Raycast(from, d, d.Length(), ks::QueryFilter(kSightBlockers, nullptr, false));
+    return !physics ||
+           !physics->Raycast(from, d, d.Length(), ks::QueryFilter(kSightBlockers, nullptr, false));
 }
 
 ks::GameObject* AutoplayBot::BoxInTheWay(ks::Vec2 from, ks::Vec2 to) const {
@@ -168,7 +171,8 @@ void AutoplayBot::WatchEnemies() {
     for (const ks::Ref<ks::Character>& ref : gm->listCurrentEnemy) {
         ks::Character* e = ref.Get();
         if (!e || !e->health()) continue;
-        if (std::any_of(watchedEnemies_.begin(), watchedEnemies_.end(), [e](const auto& w) { return w.Get() == e; }))
+        if (std::any_of(watchedEnemies_.begin(), watchedEnemies_.end(),
+                        [e](const auto& w) { return w.Get() == e; }))
             continue;
         watchedEnemies_.emplace_back(e);
         e->health()->OnHit.Add([this](int, ks::GameObject* by) {

@@ -1,7 +1,6 @@
 #pragma once
-#include <vector>
-
 #include <nlohmann/json.hpp>
+#include <vector>
 
 #include "platform/core/EngineSystem.h"
 #include "platform/core/Ref.h"

@@ -8,8 +8,8 @@
 #include <memory>
 
 #include "data/DataManager.h"
-#include "level/GamePlayScene.h"
 #include "level/GameManager.h"
+#include "level/GamePlayScene.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/input/InputSystem.h"
@@ -67,15 +67,17 @@ TEST_P(AutoplayRun, BotWinsTheLevel) {
     constexpr int kMaxFrames = 60 * 600;
     const std::clock_t cpuStart = std::clock();
     int frames = 0;
-    for (; frames < kMaxFrames && !gm->IsWinDeclared() && !gm->IsPlayerDead(); ++frames) engine.Step(1.0f / 60.0f);
+    for (; frames < kMaxFrames && !gm->IsWinDeclared() && !gm->IsPlayerDead(); ++frames)
+        engine.Step(1.0f / 60.0f);
     // Figures for the record, not checked: frames simulated per CPU second and the speed-up over
     // real time (a frame stands for 1/60 s).
     const double cpu = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
     if (cpu > 0.0)
-        std::printf("level %d: %d frames in %.3f s of CPU: %.0f frames/s, %.0fx real time\n", GetParam(), frames,
-                    cpu, frames / cpu, frames / 60.0 / cpu);
+        std::printf("level %d: %d frames in %.3f s of CPU: %.0f frames/s, %.0fx real time\n", GetParam(),
+                    frames, cpu, frames / cpu, frames / 60.0 / cpu);
     const nlohmann::json report = GetGamePlayReport();
-    EXPECT_EQ(report["result"], "win") << report.dump() << " shots " << bot->shots() << " taps " << bot->taps();
+    EXPECT_EQ(report["result"], "win")
+        << report.dump() << " shots " << bot->shots() << " taps " << bot->taps();
     EXPECT_EQ(report["kills"], report["kill_target"]) << report.dump();
     EXPECT_GT(bot->hits(), 0);
     EXPECT_LE(bot->hits(), bot->shots());
