@@ -59,9 +59,9 @@ protected:
     fs::path root_;
 };
 
-TEST(ContentValidatorTest, RealContentHasNoProblemsButMissingAssets) {
+TEST(ContentValidatorTest, RealContentIsCleanWithEveryAssetPresent) {
     const ContentReport report = ContentValidator::ValidateAll(kAssets);
-    EXPECT_FALSE(report.HasContentProblems()) << report.ToText();
+    EXPECT_TRUE(report.IsClean()) << report.ToText();
 }
 
 TEST_F(BrokenContentTest, UntouchedCopyHasNoContentProblems) {
