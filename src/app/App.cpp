@@ -17,7 +17,7 @@ std::vector<App::Installer>& Installers() {
     return list;
 }
 std::string& FirstScene() {
-    static std::string name = "Placeholder";
+    static std::string name = "GamePlay";
     return name;
 }
 
@@ -116,7 +116,7 @@ bool App::Prepare(std::string& error) {
 
     if (!options_.scriptPath.empty() && !script_.LoadFile(options_.scriptPath, error)) return false;
     std::string scene = options_.scene.empty() ? FirstScene() : options_.scene;
-    if (options_.level && options_.scene.empty()) scene = "GamePlay";
+    if ((options_.level || options_.autoplay) && options_.scene.empty()) scene = "GamePlay";
     if (!engine_->HasScene(scene)) {
         error = "no scene named \"" + scene + "\"; scenes:";
         for (auto& n : engine_->SceneNames()) error += " " + n;

@@ -1,8 +1,8 @@
 #include "app/GameInstall.h"
 
 #include "app/App.h"
-#include "app/PlaceholderScene.h"
 #include "app/PlatformInstall.h"
+#include "app/autoplay/AutoplayBot.h"
 #include "app/demo/WorldDemoScene.h"
 #include "level/GamePlayScene.h"
 #include "platform/framework/demo/FrameworkDemo.h"
@@ -12,7 +12,6 @@ namespace ks {
 
 void InstallGame(App& app) {
     InstallPlatform(app);
-    RegisterPlaceholderScene(app.engine());
     RegisterWorldDemoScene(app.engine());
     RegisterFrameworkDemoScene(app.engine());
     RegisterUIGalleryScene(app.engine());
@@ -24,7 +23,8 @@ void InstallGame(App& app) {
         for (auto& [key, value] : level.items()) report[key] = value;
     });
     app.AddStateProvider("gameplay", [] { return GetGamePlayReport(); });
-    App::SetFirstScene("WorldDemo");
+    InstallAutoplay(app);
+    App::SetFirstScene("GamePlay");
 }
 
 }  // namespace ks

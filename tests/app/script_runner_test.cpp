@@ -92,6 +92,7 @@ TEST(AppHeadless, RunsFramesWritesReportAndDump) {
     o.headless = true;
     o.frames = 120;
     o.seed = 7;
+    o.scene = "WorldDemo";  // a level would report its own play time as game_seconds
     o.dataDir = (dir.path / "data").string();
     o.reportPath = (dir.path / "r.json").string();
     o.scriptPath = script.string();
