@@ -38,6 +38,7 @@ void Scene::EndBuild() {
 }
 
 void Scene::OnComponentAdded(Component& c) {
+    ++componentsVersion_;
     auto* b = dynamic_cast<Behaviour*>(&c);
     if (!b) return;
     behaviours_.push_back(b);
@@ -105,6 +106,7 @@ void Scene::DestroyTree(GameObject& o) {
 
 void Scene::Destroy(GameObject* object) {
     if (!object || !object->IsAlive()) return;
+    ++componentsVersion_;
     DestroyTree(*object);
     if (object->transform_.parent_)
         object->transform_.DetachFromParent();
@@ -115,6 +117,7 @@ void Scene::Destroy(GameObject* object) {
 
 void Scene::Destroy(Component* component) {
     if (!component || !component->IsAlive()) return;
+    ++componentsVersion_;
     if (auto* b = dynamic_cast<Behaviour*>(component)) {
         b->destroyed_ = true;
         if (b->live_) {
@@ -247,6 +250,7 @@ void Scene::RunLateUpdate() {
 void Scene::FlushDestroyed() {
     if (!anyDestroyed_) return;
     anyDestroyed_ = false;
+    ++componentsVersion_;  // the cached lists may point at what is freed below
     std::erase_if(behaviours_, [](Behaviour* b) { return !b->IsAlive() || !b->gameObject().IsAlive(); });
     // Components destroyed alone leave their object: free them.
     for (auto& o : objects_)

@@ -2,6 +2,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/Behaviour.h"
@@ -46,19 +48,23 @@ public:
     GameObject* Find(const std::string& name) const;
     // Finds by slash path from a root: "Canvas/Panel/Button".
     GameObject* FindPath(const std::string& path) const;
+    // First component of type T on an object that is active (or any, with includeInactive), in
+    // creation order; null when there is none.
     template <class T>
     T* FindObjectOfType(bool includeInactive = false) const {
-        for (auto& o : objects_)
-            if (o->IsAlive() && (includeInactive || o->activeInHierarchy()))
-                if (T* t = o->GetComponent<T>()) return t;
+        for (const TypedComponent& e : ComponentsOfType<T>())
+            if (e.component->IsAlive() && (includeInactive || e.component->gameObject().activeInHierarchy()))
+                return static_cast<T*>(e.cast);
         return nullptr;
     }
+    // Every such component, in creation order. Systems call this each frame: the list of components
+    // of a type is kept between calls and rebuilt only after components were added or destroyed.
     template <class T>
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
         std::vector<T*> out;
-        for (auto& o : objects_)
-            if (o->IsAlive() && (includeInactive || o->activeInHierarchy()))
-                for (T* t : o->GetComponents<T>()) out.push_back(t);
+        for (const TypedComponent& e : ComponentsOfType<T>())
+            if (e.component->IsAlive() && (includeInactive || e.component->gameObject().activeInHierarchy()))
+                out.push_back(static_cast<T*>(e.cast));
         return out;
     }
     size_t ObjectCount() const;
@@ -75,6 +81,27 @@ public:
 private:
     friend class GameObject;
     friend class Behaviour;
+    // A component and the same component seen as the type it was looked up by.
+    struct TypedComponent {
+        Component* component;
+        void* cast;
+    };
+    struct TypeCache {
+        uint64_t version = ~0ull;
+        std::vector<TypedComponent> entries;
+    };
+    template <class T>
+    const std::vector<TypedComponent>& ComponentsOfType() const {
+        TypeCache& cache = typeCaches_[std::type_index(typeid(T))];
+        if (cache.version != componentsVersion_) {
+            cache.entries.clear();
+            for (auto& o : objects_)
+                for (auto& c : o->components())
+                    if (T* t = dynamic_cast<T*>(c.get())) cache.entries.push_back({c.get(), t});
+            cache.version = componentsVersion_;
+        }
+        return cache.entries;
+    }
     void RefreshTree(GameObject& root);
     void RefreshObject(GameObject& o);
     void RefreshBehaviour(Behaviour& b, bool objectActive);
@@ -94,6 +121,8 @@ private:
     std::vector<Ref<Behaviour>> pendingStart_;
     std::vector<Ref<GameObject>> builtRoots_;
     int buildDepth_ = 0;
+    uint64_t componentsVersion_ = 0;  // moves on whenever a component is added, destroyed or freed
+    mutable std::unordered_map<std::type_index, TypeCache> typeCaches_;
     bool anyDestroyed_ = false;
 };
 

@@ -54,19 +54,13 @@ bool UiFrame::TakesInput(GameObject& o) {
     return false;
 }
 
-void UiFrame::Collect(GameObject& o, std::vector<Canvas*>& out) const {
-    if (!o.IsAlive() || !o.activeSelf()) return;
-    if (Canvas* c = o.GetComponent<Canvas>())
-        if (c->IsShown()) out.push_back(c);
-    for (Transform* t : o.transform().children()) Collect(t->gameObject(), out);
-}
-
 void UiFrame::Build(Scene& scene, Vec2 screen) {
     passes_.clear();
     screen_ = screen;
-    std::vector<Canvas*> canvases;
-    for (GameObject* root : scene.roots()) Collect(*root, canvases);
-    for (Canvas* c : canvases) {
+    // The scene keeps its list of canvases between frames, so this costs what the interface has,
+    // not what the whole scene has.
+    for (Canvas* c : scene.FindObjectsOfType<Canvas>()) {
+        if (!c->IsShown()) continue;
         UiCanvasPass pass;
         pass.canvas = c;
         pass.order = c->GetEffectiveOrder();

@@ -64,7 +64,6 @@ public:
     static bool TakesInput(GameObject& object);
 
 private:
-    void Collect(GameObject& object, std::vector<Canvas*>& out) const;
     void Visit(GameObject& object, UiNode inherited, UiCanvasPass& pass, bool isCanvasRoot);
 
     std::vector<UiCanvasPass> passes_;

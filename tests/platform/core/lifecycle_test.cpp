@@ -204,3 +204,34 @@ TEST(Scenes, LoadAsyncKeepsPersistentObjectsAndReportsProgress) {
 
 }  // namespace
 }  // namespace ks
+
+namespace ks {
+namespace {
+
+struct Marker : Behaviour {};
+struct SpecialMarker : Marker {};
+
+TEST(Scenes, FindObjectsOfTypeFollowsAddsDestroysAndActivation) {
+    Engine engine(std::make_unique<ManualClock>());
+    Scene& scene = engine.scene();
+    GameObject* a = scene.CreateObject("a");
+    a->AddComponent<Marker>();
+    EXPECT_EQ(scene.FindObjectsOfType<Marker>().size(), 1u);  // the list is now cached
+    GameObject* b = scene.CreateObject("b");
+    auto* special = b->AddComponent<SpecialMarker>();
+    EXPECT_EQ(scene.FindObjectsOfType<Marker>().size(), 2u);
+    EXPECT_EQ(scene.FindObjectOfType<SpecialMarker>(), special);
+    a->SetActive(false);
+    EXPECT_EQ(scene.FindObjectsOfType<Marker>().size(), 1u);
+    EXPECT_EQ(scene.FindObjectsOfType<Marker>(true).size(), 2u);
+    scene.Destroy(special);
+    EXPECT_EQ(scene.FindObjectOfType<SpecialMarker>(true), nullptr);
+    engine.Step(0.02f);  // frees the destroyed component
+    EXPECT_EQ(scene.FindObjectsOfType<Marker>(true).size(), 1u);
+    scene.Destroy(a);
+    engine.Step(0.02f);
+    EXPECT_TRUE(scene.FindObjectsOfType<Marker>(true).empty());
+}
+
+}  // namespace
+}  // namespace ks
