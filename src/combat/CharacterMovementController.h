@@ -3,7 +3,7 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Vec2.h"
-#include "platform/framework/ListenerList.h"
+#include "platform/core/ListenerList.h"
 #include "platform/input/PointerReceiver.h"
 
 namespace ks {

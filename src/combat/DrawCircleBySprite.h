@@ -2,7 +2,7 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Vec2.h"
-#include "platform/framework/ListenerList.h"
+#include "platform/core/ListenerList.h"
 
 namespace ks {
 class Character;

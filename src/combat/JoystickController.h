@@ -4,7 +4,7 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Vec2.h"
-#include "platform/framework/ListenerList.h"
+#include "platform/core/ListenerList.h"
 #include "platform/input/PointerEvent.h"
 
 namespace ks {

@@ -3,7 +3,7 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
-#include "platform/framework/ListenerList.h"
+#include "platform/core/ListenerList.h"
 #include "platform/input/PointerReceiver.h"
 #include "platform/tilemap/Cell.h"
 

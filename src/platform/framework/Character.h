@@ -9,7 +9,7 @@
 #include "platform/core/Ref.h"
 #include "platform/core/Vec2.h"
 #include "platform/framework/CharacterStates.h"
-#include "platform/framework/ListenerList.h"
+#include "platform/core/ListenerList.h"
 
 namespace ks {
 

@@ -5,7 +5,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Vec2.h"
-#include "platform/framework/ListenerList.h"
+#include "platform/core/ListenerList.h"
 
 namespace ks {
 
