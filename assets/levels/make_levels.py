@@ -5,140 +5,234 @@ Run `python3 assets/levels/make_levels.py` from the repository root after changi
 then run the level check (test_level) and open the maps in the Tiled editor to look at them.
 
 Each level is drawn as rows of text, top row first (the top of the map is where the player goes):
-  .  ground        #  wall (obstacle)      T  tree (obstacle)     s  sandbags (obstacle)
-  b  wooden box    r  red barrel           c  cardboard box       (breakable layer)
-  P  player spawn  1-9  enemy markers (see ENEMIES)    B  boss marker    L  light (night levels)
-Markers stand on ground. Enemy marker k of a level takes the k-th entry of its enemy list.
+  ground     .  the level's ground     ,  its second ground    :  its third ground
+  obstacles  #  concrete wall   w  brick wall    W  steel wall   x  crate     X  steel crate
+             T  round tree      p  pine tree     o  bush         R  rock      k  boulder
+             s  sandbags (across)                v  sandbags (along)
+  breakable  b  wooden box      u  supply box    c  cardboard    m  steel box
+             r  red barrel      e  blue barrel   g  toxic barrel l  oil barrel
+  markers    P  player spawn    B  boss          L  light (night levels)
+             1-9 E F G H J K M N  enemies: the k-th of these characters takes the k-th entry of
+             the level's enemy list
+Markers stand on the level's ground. Levels are taller than the live window around the camera, so
+the rows above appear as the soldier climbs; the top rows are the boss's arena when there is one.
 """
 import json
 import os
 
 TILE = 64
 GROUND_FIRST, WALLS_FIRST, BOXES_FIRST = 1, 11, 23
-# Ground tile pairs (parity 0, parity 1) and wall / box tiles by their local ids in the tilesets.
-GROUND = {"grass": (0, 1), "dirt": (2, 3), "floor": (6, 7)}
-WALLS = {"#": 9, "T": 6, "s": 4, "R": 0}
-BOXES = {"b": 0, "r": 4, "c": 2}
+# Ground tile pairs (parity 0, parity 1) by their local ids in the ground tilesets.
+GROUND = {"grass": (0, 1), "dirt": (2, 3), "sand": (4, 5), "floor": (6, 7), "ice": (8, 9)}
+WALLS = {"R": 0, "k": 1, "x": 2, "X": 3, "s": 4, "v": 5, "T": 6, "p": 7, "o": 8, "#": 9, "w": 10, "W": 11}
+BOXES = {"b": 0, "u": 1, "c": 2, "m": 3, "r": 4, "e": 5, "g": 6, "l": 7}
+ENEMY_MARKS = "123456789EFGHJKMN"
 
 LEVELS = [
     {
-        "night": False, "ground": "grass",
-        "enemies": [(1002, 0), (1002, 0), (1004, 0), (1002, 1), (1000, 0), (1002, 1)],
+        # A meadow held by a few patrols: cover in rows, boxes to shoot through, no boss.
+        "night": False, "ground": ("grass", "dirt", "sand"),
+        "enemies": [(1002, 0), (1002, 0), (1004, 0), (1009, 0), (1000, 0), (1002, 1), (1003, 0), (1004, 1)],
         "boss": None, "range": 7.0,
         "rows": """
 TTTTTTTTTTTTTT
+Tpp..,,,,..ppT
+T..o......o..T
+T....,8,.....T
+T..ss....ss..T
+T.,........,.T
+To..b.,,.r..oT
+T...ww..ww...T
+T.,,......,,.T
+T..7......6..T
+T.....,,.....T
+Tkk..ssss..kkT
+T..,......,..T
+T.c...::...u.T
+T.....::.....T
+Tww..o..o..wwT
+T....,..,....T
+T.5........4.T
+T...,,..,,...T
+T..r..TT..b..T
+T.....TT.....T
+To..........oT
+T..,,....,,..T
+Tsss......sssT
+T.....3......T
+T..,......,..T
+T.b..R..R..c.T
+T....,,,,....T
+T.g........e.T
+T...o....o...T
+T.,,......,,.T
+Tpp...oo...ppT
+T..,.......,.T
+T.......2....T
+T...ss..ss...T
+T.,........,.T
+T..c..,,..r..T
+T....,,,,....T
+Tww........wwT
 T............T
-T......4.....T
-T...s....s...T
+T..,.1....,..T
+T.....::.....T
+T.u..w..w..b.T
+T....w..w....T
+T.,........,.T
 T............T
-T..b......c..T
-T....####....T
+To..,,..,,..oT
 T............T
-T...5....6...T
-T............T
-T..TT....TT..T
-T............T
-T......3.....T
-T.r........b.T
-T....ssss....T
-T............T
-T..2.........T
-T........b...T
-T..###..###..T
-T............T
-T.........1..T
-T............T
-T...c....r...T
-T............T
-T....#..#....T
-T............T
-T............T
-T......P.....T
-T............T
+T..s......s..T
+T.....P......T
+T..,......,..T
 TTTTTTTTTTTTTT""",
     },
     {
-        "night": False, "ground": "dirt",
-        "enemies": [(1002, 1), (1004, 1), (1000, 1), (1002, 2), (1009, 1), (1004, 2), (1003, 1)],
+        # A dry riverbed with sandbag lines and rock piles, then the tank's open arena at the top.
+        "night": False, "ground": ("dirt", "sand", "grass"),
+        "enemies": [(1002, 1), (1004, 1), (1000, 1), (1002, 2), (1009, 1), (1004, 2), (1003, 1), (1001, 1),
+                    (1005, 1), (1002, 2), (1003, 2), (1010, 1), (1004, 2)],
         "boss": 0, "range": 7.0, "boss_range": 12.0,
         "rows": """
-##############
-#............#
-#......B.....#
-#............#
-#............#
-#..s......s..#
-#............#
-#............#
-#....7.......#
-#..##....##..#
-#............#
-#.b...6....r.#
-#............#
-#...ssssss...#
-#............#
-#..5......4..#
-#............#
-#.TT..c...TT.#
-#............#
-#......3.....#
-#..##....##..#
-#............#
-#.2.......b..#
-#............#
-#....ssss....#
-#............#
-#.......1....#
-#..r.........#
-#............#
-#...##..##...#
-#............#
-#......P.....#
-#............#
-##############""",
+RRRRRRRRRRRRRR
+R,,,......,,,R
+R,....B.....,R
+R............R
+R..X......X..R
+R............R
+R.,,......,,.R
+R............R
+Rk..........kR
+R....::::....R
+R..s......s..R
+R............R
+R.,........,.R
+RRR...,,...RRR
+R............R
+R..,,....,,..R
+R.r..vv..vv..R
+R.......u....R
+R..k......k..R
+R.........,..R
+R.,,.:::..,,.R
+Rsss......sssR
+R............R
+R..b..::..c..R
+R....:::.....R
+R...kk..kk...R
+R..,......H..R
+R.e...,,...r.R
+R.....,,.....R
+Rww..xx..xx.wR
+R..G.........R
+R...,,..,,...R
+R.c..::::..b.R
+R.......F....R
+R..ss....ss..R
+R.,..........R
+R..r..kk..u..R
+R....E.......R
+R.,,......,,.R
+RRR...ss...RRR
+R..:.........R
+R..b..::.9...R
+R.....::.....R
+R..8.........R
+R...vv..vv...R
+R.,........,.R
+R.c..,,,,..r.R
+R.......7....R
+R..kk....kk..R
+R....::::....R
+R.6..........R
+R.....ss.....R
+R..,,....5,..R
+R.b...::...c.R
+R............R
+Rww..4...ww..R
+R....,,,,....R
+R..3.........R
+R.r..s..s..e.R
+R......2.....R
+R.,,......,,.R
+R...k....k...R
+R.....1......R
+R..,......,..R
+R.u........b.R
+R............R
+R.....P......R
+R..,......,..R
+RRRRRRRRRRRRRR""",
     },
     {
-        "night": True, "ground": "floor",
-        "enemies": [(1002, 2), (1000, 2), (1004, 2), (1005, 1), (1003, 2), (1009, 2), (1001, 1), (1006, 1)],
+        # A compound at night: lamps light the yards between concrete blocks and steel crates.
+        "night": True, "ground": ("floor", "dirt", "sand"),
+        "enemies": [(1002, 2), (1000, 2), (1004, 2), (1005, 1), (1003, 2), (1009, 2), (1001, 1), (1006, 1),
+                    (1002, 3), (1004, 3), (1000, 3), (1001, 2)],
+        "light": 6,
         "boss": 1, "range": 6.5, "boss_range": 6.0,
         "rows": """
 ##############
 #............#
-#......B.....#
-#...L....L...#
+#...L..B..L..#
 #............#
-#..s......s..#
+#..X......X..#
 #............#
-#....8.......#
-#..###..###..#
+#.,,......,,.#
 #............#
-#.c...7....b.#
+#..W......W..#
 #............#
-#..L.....L...#
-#....ssss....#
-#..6......5..#
+#L..........L#
+#....,,,,....#
+###...G....###
 #............#
-#.RR..r...RR.#
+#..s.F..s....#
 #............#
-#......4.....#
+#.c..###...b.#
+#....#.......#
+#.E..#..L..r.#
+#....XX......#
+#.,,......,,.#
+#......9.....#
+#..WW....WW..#
+#............#
+#.r..8...c...#
+#......L.....#
+###..ss..#####
+#............#
+#..7..,,.....#
+#.....,,.....#
+#.b..XX..XX..#
+#...........6#
+#..,,....,,..#
+#.....L......#
+#.####..####.#
+#....5.......#
+#..c......r..#
+#.....,,.....#
+#..ss....ss..#
+#.......4....#
+#.,,......,,.#
+#....L.......#
+#####..###..##
+#..3.........#
+#.....,,.....#
+#.r..WW..c...#
+#L...........#
+#....2...,,..#
+#..ss....ss..#
+#............#
+#.b...,,...e.#
+#.......1....#
 #..##....##..#
-#...L........#
-#.3.......b..#
+#L....,,....L#
 #............#
-#....####....#
-#............#
-#.......2....#
-#..c.....L...#
-#............#
-#...##..##...#
-#.....1......#
-#............#
-#......P.....#
-#............#
+#.....P......#
+#..,......,..#
 ##############""",
     },
 ]
-
 
 def tile_layer(lid, name, width, height, data):
     return {"id": lid, "name": name, "type": "tilelayer", "x": 0, "y": 0, "width": width, "height": height,
@@ -157,20 +251,27 @@ def marker(oid, name, kind, col, row, props):
 def build(level):
     rows = level["rows"].strip("\n").split("\n")
     height, width = len(rows), len(rows[0])
-    assert all(len(r) == width for r in rows), "rows of unequal length"
-    pair = GROUND[level["ground"]]
+    for r, line in enumerate(rows):
+        assert len(line) == width, "row %d is %d wide, not %d: %s" % (r, len(line), width, line)
+        unknown = set(line) - set(".,:PBL" + ENEMY_MARKS) - set(WALLS) - set(BOXES)
+        assert not unknown, "row %d has unknown characters %s" % (r, sorted(unknown))
+    used = sorted({ch for line in rows for ch in line if ch in ENEMY_MARKS}, key=ENEMY_MARKS.index)
+    assert used == list(ENEMY_MARKS[:len(level["enemies"])]), "enemy markers %s for %d enemies" % (
+        "".join(used), len(level["enemies"]))
+    grounds = [GROUND[g] for g in level["ground"]]
     ground, walls, boxes, objects = [], [], [], []
     oid = 1
     for r, line in enumerate(rows):
         for c, ch in enumerate(line):
             parity = (c + (height - 1 - r)) % 2
+            pair = grounds[",:".index(ch) + 1] if ch in ",:" else grounds[0]
             ground.append(GROUND_FIRST + pair[parity])
             walls.append(WALLS_FIRST + WALLS[ch] if ch in WALLS else 0)
             boxes.append(BOXES_FIRST + BOXES[ch] if ch in BOXES else 0)
             if ch == "P":
                 objects.append(marker(oid, "Spawn", "SpawnPlayer", c, r, []))
-            elif ch.isdigit():
-                enemy_id, enemy_level = level["enemies"][int(ch) - 1]
+            elif ch in ENEMY_MARKS:
+                enemy_id, enemy_level = level["enemies"][ENEMY_MARKS.index(ch)]
                 objects.append(marker(oid, "Enemy_" + ch, "EnemyCreator", c, r, [
                     prop("idEnemy", "int", enemy_id), prop("levelEnemy", "int", enemy_level),
                     prop("rangeToActiveSpawn", "float", level["range"]), prop("StartAngle", "int", 180),
@@ -187,7 +288,7 @@ def build(level):
                 continue
             oid += 1
     suffix = "night" if level["night"] else "day"
-    props = [prop("isNightMap", "bool", level["night"]), prop("LightSize", "int", 10)]
+    props = [prop("isNightMap", "bool", level["night"]), prop("LightSize", "int", level.get("light", 10))]
     if level["night"]:
         props.append(prop("colorNight", "color", "#d8050818"))
     return {

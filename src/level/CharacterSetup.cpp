@@ -1,5 +1,6 @@
 #include "level/CharacterSetup.h"
 
+#include "level/CharacterLooks.h"
 #include "level/DataResourceInGame.h"
 #include "platform/core/GameObject.h"
 #include "platform/framework/Character.h"
@@ -42,6 +43,9 @@ void CharacterSetup::SetUpCharacterData(ks::Character& character, const Characte
     if (auto* anim = character.gameObject().GetComponentInChildren<SkeletonAnimationController>(true)) {
         anim->SetTypeWeapon(static_cast<int>(stat.pistolState));
         anim->SetTimeShoot(stat.shootSpeed);
+        // Soldiers show the gun they carry; a skeleton without gun skins (a boss) keeps its look.
+        if (anim->skeletonAnimation)
+            anim->skeletonAnimation->ApplySkin(CharacterLooks::WeaponSkin(stat.pistolState));
     }
     ApplyWeapon(character, stat, resources);
     if (character.characterType == ks::CharacterType::AI)

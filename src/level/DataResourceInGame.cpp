@@ -30,10 +30,11 @@ DataResourceInGame DataResourceInGame::Default(int levelCount) {
     d.listBoss = Numbered("Boss_", DataConfig::BOSS_COUNT);
     d.listWeapon = Numbered("Weapon_", 5);
     d.listBullet = Numbered("Bullet_", 8);
-    d.listFXBox = Numbered("BoxFx_", 3);
     d.dieTemplates = Numbered("Corpse_", 3);
     d.listImageBox = {"box_wood",   "box_supply",  "box_cardboard", "box_steel",
                       "barrel_red", "barrel_blue", "barrel_toxic",  "barrel_oil"};
+    // One explosion per box sprite: a barrel must burst like a barrel, not silently.
+    d.listFXBox = Numbered("BoxFx_", static_cast<int>(d.listImageBox.size()));
     d.listSpriteGunTopDown = Numbered("icons/gun_", 0);
     for (int id = 100; id <= 116; ++id) d.listSpriteGunTopDown.push_back("icons/gun_" + std::to_string(id));
     d.boxWall = "BoxWall";

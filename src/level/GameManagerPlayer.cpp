@@ -16,12 +16,15 @@
 #include "platform/framework/FrameworkEvents.h"
 #include "platform/framework/Health.h"
 #include "platform/framework/InputManager.h"
+#include "platform/render/Light2D.h"
 #include "platform/render/NightOverlay.h"
 #include "ui/level/UI_Booster.h"
 
 namespace {
 
 constexpr float kStartFacing = 140.0f;
+// The player's light at a LightSize of 1; the level's LightSize scales it.
+constexpr float kFogDiscRadius = 0.5f;
 
 // Clears a chosen booster's flag, so that it applies to this one level.
 bool TakeFlag(bool& flag) {
@@ -78,6 +81,8 @@ void GameManager::ApplyNightSettings() {
         disc->SetActive(true);
         const float size = static_cast<float>(currentLevel->LightSize);
         disc->transform().SetLocalScale({size, size});
+        // A light's reach is its radius, not its object's scale.
+        if (auto* light = disc->GetComponent<ks::Light2D>()) light->radius = kFogDiscRadius * size;
         if (player) disc->transform().SetParent(&player->transform(), false);
     }
 }

@@ -15,7 +15,9 @@
 #include "level/LevelManager.h"
 #include "level/ObjectPoolManager.h"
 #include "map/BounderRenTileMap.h"
+#include "map/MapTemplates.h"
 #include "map/RenderMapManager.h"
+#include "platform/anim/AnimationSystem.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/framework/CameraController.h"
@@ -61,14 +63,17 @@ void BuildNightObjects(ks::Scene& scene, GameManager& gm) {
     gm.objFogPanel = panel;
     panel->SetActive(false);
     ks::GameObject* disc = scene.CreateObject("FogFollowCharacter");
-    // The disc is scaled by the level's light size: radius 0.5 at scale 1.
-    disc->AddComponent<ks::Light2D>()->radius = 0.5f;
+    // The level's light size sets the disc's reach when the night falls.
+    disc->AddComponent<ks::Light2D>();
     gm.objectFogFollowCharacter = disc;
     disc->SetActive(false);
 }
 
 void BuildGamePlay(ks::Engine& engine) {
     if (!engine.GetSystem<ks::PhysicsSystem>()) engine.AddSystem<ks::PhysicsSystem>();
+    // Characters are skeletons: without the system that steps their renderers no attack would end,
+    // and no shot would leave.
+    if (!engine.GetSystem<ks::AnimationSystem>()) engine.AddSystem<ks::AnimationSystem>(engine);
     if (PendingStartLevel() >= 0) {
         // A data manager made in this build wakes after it, so it reads the choice from the store.
         if (DataManager::instance && DataManager::instance->userProfile)
@@ -83,6 +88,7 @@ void BuildGamePlay(ks::Engine& engine) {
     const DataResourceInGame resources = DataResourceInGame::Default(levels);
     CharacterTemplates::Register(engine, resources);
     CombatTemplates::Register(engine, resources);
+    MapTemplates::Register(engine, resources);
 
     ks::Scene& scene = engine.scene();
     scene.CreateObject("UICanvasController")->AddComponent<UICanvasController>();
@@ -93,6 +99,8 @@ void BuildGamePlay(ks::Engine& engine) {
     engine.Instantiate(
         [&](ks::GameObject& root) {
             map = root.AddComponent<RenderMapManager>();
+            // Only solid obstacles hide an enemy from a touch beside it: boxes can be shot through.
+            map->layerObstacle = ks::LayerMask::FromLayer(ks::Layers::Obstacle);
             root.AddComponent<ObjectPoolManager>();
             auto* gm = root.AddComponent<GameManager>();
             gm->dataResourceInGame = resources;

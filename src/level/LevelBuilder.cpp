@@ -10,6 +10,7 @@
 #include "level/LightObjectCreator.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/physics/Layers.h"
 #include "platform/render/Light2D.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/TileMapRenderer.h"
@@ -97,12 +98,17 @@ void LevelBuilder::Build(ks::GameObject& root, std::shared_ptr<ks::TiledMap> map
         auto* r = child->AddComponent<ks::TileMapRenderer>();
         r->SetTileMap(&layer.tiles);
         r->orderInLayer = order++;
-        if (layer.name == "Ground")
+        // The renderer gives each tile collider the physics layer of the tile layer it stands for.
+        if (layer.name == "Ground") {
             level->groundTileMap = &layer.tiles;
-        else if (layer.name == "Breakable")
+            child->layer = ks::Layers::Ground;
+        } else if (layer.name == "Breakable") {
             level->breakableTileMap = &layer.tiles;
-        else if (layer.name.starts_with("Obstacle"))
+            child->layer = ks::Layers::Box;
+        } else if (layer.name.starts_with("Obstacle")) {
             level->listObstacleTileMap.push_back(&layer.tiles);
+            child->layer = ks::Layers::Obstacle;
+        }
     }
     for (const ks::Marker* m : map->GetMarkers()) AddMarker(scene, root, *level, *map, *m);
 }

@@ -1,11 +1,23 @@
 #include "presentation/SkeletonAnimationController.h"
 
+#include "platform/anim/SkeletonRenderer.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/framework/AnimationEventWeapon.h"
 #include "presentation/AtkEventReceiver.h"
 
 using State = SkeletonAnimationController::SkeletonAnimationState;
+
+void SkeletonAnimationController::Awake() {
+    if (skeletonAnimation) return;
+    if (const auto* renderer = gameObject().GetComponent<ks::SkeletonRenderer>())
+        skeletonAnimation = renderer->GetAnimation();
+}
+
+bool SkeletonAnimationController::IsDrawnByRenderer() const {
+    const auto* renderer = gameObject().GetComponent<ks::SkeletonRenderer>();
+    return renderer && renderer->GetAnimation() == skeletonAnimation;
+}
 
 void SkeletonAnimationController::Start() {
     LookAnim = dataAnimation.turn_Around;
@@ -119,5 +131,6 @@ void SkeletonAnimationController::Update() {
         if (counterToIdle >= TIME_TO_IDLE && !listIdleAnims.empty())
             PlayAnimation(0, listIdleAnims.front(), true);
     }
-    if (skeletonAnimation) skeletonAnimation->Update(dt);
+    // The renderer steps what it draws; a second step here would play every animation twice as fast.
+    if (skeletonAnimation && !IsDrawnByRenderer()) skeletonAnimation->Update(dt);
 }

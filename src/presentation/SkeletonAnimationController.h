@@ -15,7 +15,8 @@ class AnimationEventWeapon;
 
 // Turns a character's logical state into skeletal animations: track 0 for the whole body, track 1
 // for the legs while walking. Times each attack to the weapon's fire interval and hands the attack's
-// events to the weapon. Advances its skeleton every frame.
+// events to the weapon. It plays the skeleton of the SkeletonRenderer on its object, which advances
+// and draws it; a skeleton of its own (no renderer) it advances itself once a frame.
 class SkeletonAnimationController : public ks::Behaviour {
 public:
     enum class SkeletonAnimationState : int { NULL_ = 0, IDLE = 1, ATTACK = 2, WALK = 3, DIE = 4, LOOK = 5 };
@@ -23,7 +24,7 @@ public:
     static constexpr float TIME_TO_IDLE = 0.5f;
 
     SkeletonAnimationState currentState = SkeletonAnimationState::NULL_;
-    // The skeleton this controller plays (shared with whoever draws it).
+    // The skeleton this controller plays; at Awake, the renderer's when one is on the object.
     std::shared_ptr<ks::SkeletonAnimation> skeletonAnimation;
     CharacterDataAnim dataAnimation;
     float counterToIdle = 0.0f;
@@ -49,6 +50,7 @@ public:
     void SetTypeWeapon(int weaponKind);
     void SetTimeShoot(float seconds) { timeShoot = seconds; }
 
+    void Awake() override;
     void Start() override;
     void Update() override;
 
@@ -59,4 +61,5 @@ private:
     void ReturnWeaponToIdle();
     void ClearAttack();
     ks::AnimationEventWeapon* FindEventWeapon() const;
+    bool IsDrawnByRenderer() const;
 };

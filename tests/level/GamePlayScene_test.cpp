@@ -3,15 +3,27 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <memory>
+#include <string>
 
 #include "data/DataManager.h"
 #include "level/GameManager.h"
+#include "level/LevelManager.h"
+#include "map/CharacterPathfinder2D.h"
+#include "map/ObstacleCollider.h"
+#include "map/RenderMapManager.h"
+#include "platform/anim/SkeletonRenderer.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/framework/Character.h"
 #include "platform/framework/Health.h"
+#include "platform/framework/ProgressBar.h"
+#include "platform/physics/Layers.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/storage/Settings.h"
+#include "platform/tilemap/TileMap.h"
+#include "presentation/SkeletonAnimationController.h"
 #include "ui/layers/UICanvasController.h"
 #include "ui/level/GameoverController.h"
 
@@ -80,5 +92,76 @@ TEST_P(GamePlayRun, WalkingUpSpawnsEveryMarkerAndShootingThemWinsTheLevel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, GamePlayRun, ::testing::Values(0, 1, 2));
+
+// What the first level shows and does before any fight: the pieces that make it a playable map.
+class GamePlayMap : public GamePlayRun {
+protected:
+    GameManager* Load() {
+        RegisterGamePlayScene(engine);
+        SetGamePlayStartLevel(GetParam());
+        EXPECT_TRUE(engine.LoadScene("GamePlay"));
+        engine.Step(0.02f);
+        return GameManager::Instance;
+    }
+};
+
+TEST_P(GamePlayMap, TileLayersCarryTheirPhysicsLayersAndObstaclesHideEnemies) {
+    GameManager* gm = Load();
+    ASSERT_NE(gm, nullptr);
+    LevelManager* level = gm->currentLevel.Get();
+    ASSERT_NE(level, nullptr);
+    const std::map<std::string, int> wanted{
+        {"Ground", ks::Layers::Ground}, {"Obstacle", ks::Layers::Obstacle}, {"Breakable", ks::Layers::Box}};
+    std::map<std::string, int> seen;
+    for (ks::Transform* child : level->gridTransform->transform().children())
+        if (wanted.contains(child->gameObject().name))
+            seen[child->gameObject().name] = child->gameObject().layer;
+    EXPECT_EQ(seen, wanted);
+    ASSERT_TRUE(gm->renderMapManager);
+    EXPECT_EQ(gm->renderMapManager->layerObstacle, ks::LayerMask::FromLayer(ks::Layers::Obstacle));
+    for (const auto& [cell, collider] : gm->renderMapManager->dictObstacleCollision) {
+        ASSERT_TRUE(collider);
+        const bool ground =
+            level->groundTileMap->HasTile(cell) && !(level->listObstacleTileMap.front()->HasTile(cell));
+        EXPECT_EQ(collider->gameObject().layer, ground ? ks::Layers::Ground : ks::Layers::Obstacle);
+    }
+}
+
+TEST_P(GamePlayMap, PlayerIsAnAnimatedSkeletonWithAHealthBar) {
+    GameManager* gm = Load();
+    ASSERT_NE(gm, nullptr);
+    ks::Character* player = gm->mainCharacter.Get();
+    ASSERT_NE(player, nullptr);
+    auto* renderer = player->modelObject().GetComponent<ks::SkeletonRenderer>();
+    ASSERT_NE(renderer, nullptr);
+    ASSERT_NE(renderer->GetAnimation(), nullptr);
+    EXPECT_EQ(renderer->GetAnimation()->GetSkeleton().GetData().name, "player_1");
+    auto* anim = player->modelObject().GetComponent<SkeletonAnimationController>();
+    ASSERT_NE(anim, nullptr);
+    EXPECT_EQ(anim->skeletonAnimation, renderer->GetAnimation());
+    EXPECT_NE(dynamic_cast<ks::ProgressBar*>(player->health()->healthBar()), nullptr);
+}
+
+TEST_P(GamePlayMap, TouchUpTheMapWalksThePlayerAlongADottedRoute) {
+    GameManager* gm = Load();
+    ASSERT_NE(gm, nullptr);
+    ks::Character* player = gm->mainCharacter.Get();
+    ASSERT_NE(player, nullptr);
+    auto* follower = player->gameObject().GetComponent<CharacterPathfinder2D>();
+    ASSERT_NE(follower, nullptr);
+    const ks::Vec2 from = player->transform().position();
+    gm->renderMapManager->UpdateNewPositionPathFinding({from.x, from.y + 6.0f});
+    engine.Step(0.02f);
+    EXPECT_TRUE(follower->IsMoving);
+    ASSERT_FALSE(follower->listDots.empty());
+    for (const ks::Ref<ks::GameObject>& dot : follower->listDots) {
+        ASSERT_TRUE(dot);
+        EXPECT_TRUE(dot->activeInHierarchy());
+    }
+    for (int i = 0; i < 150; ++i) engine.Step(0.02f);
+    EXPECT_GT(player->transform().position().y, from.y + 2.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(FirstLevel, GamePlayMap, ::testing::Values(0));
 
 }  // namespace

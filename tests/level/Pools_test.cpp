@@ -61,5 +61,12 @@ TEST(DataResource, ExplosionIndexOfABoxSpriteAndZeroForAnUnknownOne) {
     EXPECT_EQ(d.GetIndexExplosion("no_such_sprite"), 0);
 }
 
+TEST(DataResource, EveryBoxSpriteHasAnExplosionOfItsOwn) {
+    const DataResourceInGame d = DataResourceInGame::Default(1);
+    ASSERT_EQ(d.listFXBox.size(), d.listImageBox.size());
+    for (const std::string& sprite : d.listImageBox)
+        EXPECT_FALSE(d.listFXBox[static_cast<size_t>(d.GetIndexExplosion(sprite))].empty()) << sprite;
+}
+
 }  // namespace
 }  // namespace level_test
