@@ -61,6 +61,12 @@ bool AsScreenRect(const SDL_FPoint (&c)[4], ScreenRect& out) {
     const float cx = (c[0].x + c[2].x) * 0.5f, cy = (c[0].y + c[2].y) * 0.5f;
     out.dst = {cx - w * 0.5f, cy - h * 0.5f, w, h};
     out.angle = std::atan2(ay, ax) * 180.0 / 3.14159265358979323846;
+    if (std::fabs(ay) <= tol && std::fabs(bx) <= tol) {
+        // Upright: put both edges on whole pixels, so neighbouring tiles share an edge instead of
+        // leaving a one-pixel seam where position and size would round apart.
+        const float x0 = std::round(out.dst.x), y0 = std::round(out.dst.y);
+        out.dst = {x0, y0, std::round(out.dst.x + w) - x0, std::round(out.dst.y + h) - y0};
+    }
     // On screen (y down) an upright image has its left edge going up from the bottom-left corner.
     out.mirrored = ax * by - ay * bx > 0.0f;
     return true;
