@@ -131,6 +131,8 @@ public:
 
     // Forgets the statics (tests whose application "restarts").
     static void ResetStatics();
+    // Half-width of the player's shots, as far as the line of fire to a target must be clear.
+    static constexpr float kShotRadius = 0.15f;
 
 private:
     void OnGameplayEvent(const GameplayEvent& e);

@@ -23,6 +23,16 @@ bool RayBlocked(ks::Engine& engine, ks::Vec2 from, ks::Vec2 to, ks::LayerMask ma
     return static_cast<bool>(physics->Raycast(from, delta, delta.Length(), mask));
 }
 
+// A shot is a body, not a line: an enemy whose centre line only grazes a wall's corner is not in
+// the line of fire, or the soldier would stand and fire into the corner for ever.
+bool FireBlocked(ks::Engine& engine, ks::Vec2 from, ks::Vec2 to, ks::LayerMask mask) {
+    ks::PhysicsSystem* physics = Physics(engine);
+    if (!physics) return false;
+    const ks::Vec2 delta = to - from;
+    return static_cast<bool>(
+        physics->CircleCast(from, GameManager::kShotRadius, delta, delta.Length(), mask));
+}
+
 }  // namespace
 
 float GameManager::PlayerRange() const {
@@ -44,7 +54,7 @@ ks::Transform* GameManager::GetAvailableEnemy() {
         const ks::Vec2 ep = e->transform().position();
         const float d = (ep - p).Length();
         if (d > range + e->GetSizeCharacter()) continue;
-        if (RayBlocked(engine(), ep, p, layerMaskAllObstacle)) continue;
+        if (FireBlocked(engine(), ep, p, layerMaskAllObstacle)) continue;
         if (d < bestDistance) {
             best = e;
             bestDistance = d;
@@ -63,7 +73,7 @@ bool GameManager::CheckIfEnemyStillAvailable(ks::Transform* target) {
     const ks::Vec2 p = player->transform().position();
     const ks::Vec2 tp = target->position();
     if ((tp - p).Length() > PlayerRange() + c->GetSizeCharacter()) return false;
-    return !RayBlocked(engine(), tp, p, layerMaskObstacleNotCountBox);
+    return !FireBlocked(engine(), tp, p, layerMaskObstacleNotCountBox);
 }
 
 void GameManager::TrySetTargetBoxWallShootForPlayer(ks::Transform* target) {

@@ -1,5 +1,7 @@
 #include "map/CharacterPathfinder2D.h"
 
+#include <algorithm>
+
 #include "level/GameManager.h"
 #include "level/ObjectPoolManager.h"
 #include "map/RenderMapManager.h"
@@ -12,6 +14,9 @@
 #include "platform/render/LineRenderer.h"
 
 namespace {
+
+// Distance at which a waypoint before the last counts as reached.
+constexpr float kTurnThreshold = 0.3f;
 
 const Toolbox::PathGrid* PathGridOfLevel() {
     const GameManager* gm = GameManager::Instance;
@@ -133,8 +138,12 @@ void CharacterPathfinder2D::DetermineNextWaypoint() {
     if (!Waypoints || Waypoints->empty() || NextWaypointIndex < 0) return;
     const auto& route = *Waypoints;
     const float d = ks::Vec2::Distance(Position(), Flat(route[static_cast<size_t>(NextWaypointIndex)]));
-    if (d > DistanceToWaypointThreshold) return;
-    if (NextWaypointIndex + 1 < static_cast<int>(route.size())) {
+    const bool last = NextWaypointIndex + 1 >= static_cast<int>(route.size());
+    // Walls and cover have colliders: a turn taken a whole unit early cuts across the corner cell
+    // and leaves the body pressed against the wall, walking on the spot.
+    if (d > (last ? DistanceToWaypointThreshold : std::min(DistanceToWaypointThreshold, kTurnThreshold)))
+        return;
+    if (!last) {
         ++NextWaypointIndex;
         DrawPath();
         return;

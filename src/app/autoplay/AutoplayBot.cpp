@@ -6,7 +6,9 @@
 #include "app/App.h"
 #include "combat/Projectile.h"
 #include "level/GameManager.h"
+#include "level/LevelManager.h"
 #include "level/ObjectPoolManager.h"
+#include "map/RenderMapManager.h"
 #include "platform/core/Engine.h"
 #include "platform/framework/Character.h"
 #include "platform/framework/Health.h"
@@ -30,6 +32,24 @@ constexpr float kStepUp = 5.0f;
 constexpr double kStuckSeconds = 3.0;
 // An enemy this far from the camera's centre is on screen.
 constexpr ks::Vec2 kSeenHalfSize{5.5f, 9.5f};
+// Spots to shoot from round an enemy behind cover: rings at these distances, this many degrees
+// apart, with room for the soldier's body, and well inside the screen so that the tap is not moved.
+constexpr float kVantageRadii[] = {2.8f, 3.6f};
+constexpr float kVantageStepDegrees = 15.0f;
+constexpr float kBodyRadius = 0.45f;
+constexpr ks::Vec2 kTapHalfSize{4.8f, 7.5f};
+// A tap after which the soldier still stands where it stood is not repeated near that spot for
+// this long; it is judged once the soldier had time to start.
+constexpr double kFutileMemorySeconds = 8.0;
+constexpr double kTapSettleSeconds = 0.5;
+constexpr float kFutileRadius = 1.0f;
+// After this long without getting further up and with no enemy about, the bot looks through the
+// level for one that has not come out yet: it walks near every part of the window, these cells.
+constexpr double kExploreAfterSeconds = 10.0;
+constexpr float kVisitCell = 2.0f;
+constexpr float kVisitRadius = 4.0f;
+// After this long with no enemy on screen, the bot goes back for one it walked past.
+constexpr double kForgottenEnemySeconds = 6.0;
 
 bool IsAlive(const ks::Character* c) {
     const ks::Health* h = c ? c->health() : nullptr;
@@ -47,7 +67,12 @@ void AutoplayBot::SceneUnloading() {
     player_.Reset();
     shots_ = hits_ = 0;
     resultTime_ = -1.0;
+    lastEnemySeenTime_ = 0.0;
+    lastTap_.time = -1.0;
+    futileTaps_.clear();
     bestHeight_ = -1e9f;
+    heightTime_ = 0.0;
+    visited_.clear();
 }
 
 ks::Character* AutoplayBot::FindPlayer() const {
@@ -72,20 +97,45 @@ void AutoplayBot::LateFrame() {
 }
 
 void AutoplayBot::Think(ks::Character& player) {
+    NoteFutileTap(player);
     const ks::Vec2 p = player.transform().position();
+    const double now = engine_.time().time;
     if (p.y > bestHeight_ + 0.5f) {
         bestHeight_ = p.y;
-        lastProgressTime_ = engine_.time().time;
+        lastProgressTime_ = heightTime_ = now;
     }
+    MarkVisited(p);
     const ks::Camera* cam = ks::Camera::Main(engine_.scene());
     const ks::Vec2 view = cam ? cam->transform().position() : p;
+    const ks::Character* nearest = NearestEnemy(p, view, true);
+    if (nearest) lastEnemySeenTime_ = now;
+    // Nothing in sight for long: an enemy walked past still counts, so go back for it.
+    if (!nearest && now - lastEnemySeenTime_ > kForgottenEnemySeconds) nearest = NearestEnemy(p, view, false);
+    if (nearest && ApproachEnemy(player, p, nearest->transform().position(), view)) return;
+    // No enemy left and no way further up: an enemy that has not come out yet is somewhere passed.
+    if (!nearest && now - heightTime_ > kExploreAfterSeconds && KillsMissing() && Explore(p)) return;
+    if (ks::GameObject* box = BoxInTheWay(p, p + ks::Vec2{0.0f, 3.0f}))
+        return TapWorld(box->transform().position());
+    const ks::Vec2 ahead = p + ks::Vec2{0.0f, kStepUp};
+    if (now - lastProgressTime_ > kStuckSeconds || IsFutile(ahead)) {
+        // Walled in above: look for a way round, alternately left and right and further each time.
+        lastProgressTime_ = now;
+        const float side = (stuckTurn_ % 2 == 0 ? 1.0f : -1.0f) * static_cast<float>(2 + stuckTurn_ % 4);
+        ++stuckTurn_;
+        return TapWorld(p + ks::Vec2{side, 2.0f});
+    }
+    TapWorld(ahead);
+}
+
+const ks::Character* AutoplayBot::NearestEnemy(ks::Vec2 p, ks::Vec2 view, bool onScreen) const {
     const ks::Character* nearest = nullptr;
     float best = 1e9f;
     for (const ks::Ref<ks::Character>& ref : GameManager::Instance->listCurrentEnemy) {
         const ks::Character* e = ref.Get();
         if (!IsAlive(e)) continue;
         const ks::Vec2 ep = e->transform().position();
-        if (std::fabs(ep.x - view.x) > kSeenHalfSize.x || std::fabs(ep.y - view.y) > kSeenHalfSize.y)
+        if (onScreen &&
+            (std::fabs(ep.x - view.x) > kSeenHalfSize.x || std::fabs(ep.y - view.y) > kSeenHalfSize.y))
             continue;
         const float d = ks::Vec2::Distance(ep, p);
         if (d < best) {
@@ -93,37 +143,134 @@ void AutoplayBot::Think(ks::Character& player) {
             nearest = e;
         }
     }
-    if (nearest) {
-        const ks::Vec2 ep = nearest->transform().position();
-        if (StandForEnemy(player, p, ep)) return;
-        if (ks::GameObject* box = BoxInTheWay(p, ep)) return TapWorld(box->transform().position());
-        const ks::Vec2 dir = (ep - p).Normalized();
-        return TapWorld(p + dir * std::clamp(best - 3.0f, 1.0f, kStepUp));
+    return nearest;
+}
+
+// Stands to shoot, breaks a box in the way, or walks toward the enemy or round its cover; false
+// when every way it knows was tried in vain lately.
+bool AutoplayBot::ApproachEnemy(ks::Character& player, ks::Vec2 p, ks::Vec2 enemy, ks::Vec2 view) {
+    if (StandForEnemy(player, p, enemy)) return true;
+    if (ks::GameObject* box = BoxInTheWay(p, enemy)) {
+        TapWorld(box->transform().position());
+        return true;
     }
-    if (ks::GameObject* box = BoxInTheWay(p, p + ks::Vec2{0.0f, 3.0f}))
-        return TapWorld(box->transform().position());
-    if (engine_.time().time - lastProgressTime_ > kStuckSeconds) {
-        // Walled in above: look for a way round, alternately left and right and further each time.
-        lastProgressTime_ = engine_.time().time;
-        const float side = (stuckTurn_ % 2 == 0 ? 1.0f : -1.0f) * static_cast<float>(2 + stuckTurn_ % 4);
-        ++stuckTurn_;
-        return TapWorld(p + ks::Vec2{side, 2.0f});
+    const ks::Vec2 dir = (enemy - p).Normalized();
+    const ks::Vec2 step = p + dir * std::clamp(ks::Vec2::Distance(p, enemy) - 3.0f, 1.0f, kStepUp);
+    ks::Vec2 vantage;
+    if ((!LineClear(p, enemy) || IsFutile(step)) && FindVantage(p, enemy, view, vantage)) {
+        TapWorld(vantage);
+        return true;
     }
-    TapWorld(p + ks::Vec2{0.0f, kStepUp});
+    if (IsFutile(step)) return false;
+    TapWorld(step);
+    return true;
+}
+
+// The kill counter on screen is short of the level's target (the boss is not among them).
+bool AutoplayBot::KillsMissing() const {
+    const GameManager* gm = GameManager::Instance;
+    const LevelManager* level = gm ? gm->currentLevel.Get() : nullptr;
+    return level && gm->totalTroopKill < level->GetEnemyCreatorCount();
+}
+
+void AutoplayBot::MarkVisited(ks::Vec2 p) {
+    const int reach = static_cast<int>(std::ceil(kVisitRadius / kVisitCell));
+    const int cx = static_cast<int>(std::floor(p.x / kVisitCell));
+    const int cy = static_cast<int>(std::floor(p.y / kVisitCell));
+    for (int dy = -reach; dy <= reach; ++dy)
+        for (int dx = -reach; dx <= reach; ++dx)
+            if (ks::Vec2::Distance(p, CellCentre(cx + dx, cy + dy)) <= kVisitRadius)
+                visited_.insert({cx + dx, cy + dy});
+}
+
+ks::Vec2 AutoplayBot::CellCentre(int x, int y) {
+    return {(static_cast<float>(x) + 0.5f) * kVisitCell, (static_cast<float>(y) + 0.5f) * kVisitCell};
+}
+
+// Walks toward the nearest part of the level's window not yet walked near; false when none is left.
+bool AutoplayBot::Explore(ks::Vec2 p) {
+    const GameManager* gm = GameManager::Instance;
+    const RenderMapManager* map = gm ? gm->renderMapManager.Get() : nullptr;
+    if (!map) return false;
+    const ks::Bounds2D window = map->boundMapCurrent;
+    const int x0 = static_cast<int>(std::floor(window.min.x / kVisitCell));
+    const int x1 = static_cast<int>(std::floor(window.max.x / kVisitCell));
+    const int y0 = static_cast<int>(std::ceil(window.min.y / kVisitCell));
+    const int y1 = static_cast<int>(std::floor(window.max.y / kVisitCell));
+    float best = 1e9f;
+    ks::Vec2 goal;
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x) {
+            const ks::Vec2 c = CellCentre(x, y);
+            const float d = ks::Vec2::Distance(p, c);
+            if (d >= best || visited_.count({x, y}) || !window.Contains(c)) continue;
+            best = d;
+            goal = c;
+        }
+    if (best >= 1e9f) return false;
+    const ks::Vec2 step = p + (goal - p).Normalized() * std::min(best, kStepUp);
+    // A goal that cannot be walked toward is given up, so that the next one gets its turn.
+    if (IsFutile(step)) {
+        visited_.insert({static_cast<int>(std::floor(goal.x / kVisitCell)),
+                         static_cast<int>(std::floor(goal.y / kVisitCell))});
+        return true;
+    }
+    TapWorld(step);
+    return true;
+}
+
+// The nearest free spot, on screen and not tapped in vain lately, with a clear line to the enemy.
+bool AutoplayBot::FindVantage(ks::Vec2 p, ks::Vec2 enemy, ks::Vec2 view, ks::Vec2& out) const {
+    float best = 1e9f;
+    for (float radius : kVantageRadii)
+        for (float a = 0.0f; a < 360.0f; a += kVantageStepDegrees) {
+            const ks::Vec2 c = enemy + ks::Vec2::FromAngle(a) * radius;
+            if (std::fabs(c.x - view.x) > kTapHalfSize.x || std::fabs(c.y - view.y) > kTapHalfSize.y)
+                continue;
+            const float d = ks::Vec2::Distance(p, c);
+            if (d >= best || IsFutile(c) || !IsFree(c) || !LineClear(c, enemy)) continue;
+            best = d;
+            out = c;
+        }
+    return best < 1e9f;
+}
+
+bool AutoplayBot::IsFree(ks::Vec2 point) const {
+    ks::PhysicsSystem* physics = engine_.GetSystem<ks::PhysicsSystem>();
+    return !physics ||
+           !physics->OverlapCircle(point, kBodyRadius, ks::QueryFilter(kSightBlockers, nullptr, false));
+}
+
+void AutoplayBot::NoteFutileTap(const ks::Character& player) {
+    const double now = engine_.time().time;
+    std::erase_if(futileTaps_, [now](const Tap& t) { return now - t.time > kFutileMemorySeconds; });
+    if (lastTap_.time < 0.0 || now - lastTap_.time < kTapSettleSeconds) return;
+    const bool moved = ks::Vec2::Distance(player.transform().position(), standAtLastTap_) > 0.2f;
+    if (!moved && player.movementState != ks::CharacterMovementState::Walking)
+        futileTaps_.push_back({lastTap_.point, now});
+    lastTap_.time = -1.0;
+}
+
+bool AutoplayBot::IsFutile(ks::Vec2 point) const {
+    return std::any_of(futileTaps_.begin(), futileTaps_.end(),
+                       [point](const Tap& t) { return ks::Vec2::Distance(t.point, point) < kFutileRadius; });
 }
 
 // Close and in sight: stop (a tap on its own spot) and let the soldier shoot.
 bool AutoplayBot::StandForEnemy(ks::Character& player, ks::Vec2 p, ks::Vec2 enemy) {
     if (ks::Vec2::Distance(p, enemy) > kStandDistance || !LineClear(p, enemy)) return false;
     if (player.movementState == ks::CharacterMovementState::Walking) TapWorld(p);
+    // A stop is meant to leave the soldier where it is.
+    lastTap_.time = -1.0;
     return true;
 }
 
 bool AutoplayBot::LineClear(ks::Vec2 from, ks::Vec2 to) const {
     ks::PhysicsSystem* physics = engine_.GetSystem<ks::PhysicsSystem>();
     const ks::Vec2 d = to - from;
-    return !physics ||
-           !physics->Raycast(from, d, d.Length(), ks::QueryFilter(kSightBlockers, nullptr, false));
+    // The soldier only fires along a line its shots fit through.
+    return !physics || !physics->CircleCast(from, GameManager::kShotRadius, d, d.Length(),
+                                            ks::QueryFilter(kSightBlockers, nullptr, false));
 }
 
 ks::GameObject* AutoplayBot::BoxInTheWay(ks::Vec2 from, ks::Vec2 to) const {
@@ -143,7 +290,14 @@ void AutoplayBot::TapWorld(ks::Vec2 world) {
     ks::Vec2 screen = cam->WorldToScreen(world, ks::InputSystem::kCanvasSize);
     screen.x = std::clamp(screen.x, kTapMarginX, ks::InputSystem::kCanvasSize.x - kTapMarginX);
     screen.y = std::clamp(screen.y, kTapTop, kTapBottom);
-    if (input->InjectTap(screen)) ++taps_;
+    if (!input->InjectTap(screen)) return;
+    ++taps_;
+    // The same spot again is still the same try: it is judged from the first of them.
+    const bool again = lastTap_.time >= 0.0 && ks::Vec2::Distance(lastTap_.point, world) < kFutileRadius;
+    if (const ks::Character* player = FindPlayer(); player && !again) {
+        lastTap_ = {world, engine_.time().time};
+        standAtLastTap_ = player->transform().position();
+    }
 }
 
 // The soldier's shots are told apart once their owner is set, a frame after the pool hands them out.

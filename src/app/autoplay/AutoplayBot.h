@@ -1,5 +1,7 @@
 #pragma once
 #include <nlohmann/json.hpp>
+#include <set>
+#include <utility>
 #include <vector>
 
 #include "platform/core/EngineSystem.h"
@@ -15,9 +17,11 @@ class GameObject;
 
 // A player that plays the running level through touches only, the way a person would: it looks at
 // the screen (where the soldier, enemies, walls and boxes are), and taps the map toward the
-// nearest enemy or upward, taps a box that stands in its way, and stands still to let the soldier
-// shoot when an enemy is close and in sight. It never calls the game's code to act. It also keeps
-// the shots the soldier fired and the hits they made, for the run's report.
+// nearest enemy or upward, taps a box that stands in its way, walks round cover to a spot with a
+// clear line to an enemy hidden behind it, and stands still to let the soldier shoot when an enemy
+// is close and in sight. A tap that did not get the soldier walking is not made again for a while.
+// It never calls the game's code to act. It also keeps the shots the soldier fired and the hits
+// they made, for the run's report.
 class AutoplayBot final : public ks::EngineSystem {
 public:
     // Seconds of game time between two looks at the screen.
@@ -40,7 +44,17 @@ public:
 
 private:
     void Think(ks::Character& player);
+    const ks::Character* NearestEnemy(ks::Vec2 p, ks::Vec2 view, bool onScreen) const;
+    bool ApproachEnemy(ks::Character& player, ks::Vec2 p, ks::Vec2 enemy, ks::Vec2 view);
     bool StandForEnemy(ks::Character& player, ks::Vec2 p, ks::Vec2 enemy);
+    bool FindVantage(ks::Vec2 p, ks::Vec2 enemy, ks::Vec2 view, ks::Vec2& out) const;
+    bool IsFree(ks::Vec2 point) const;
+    void MarkVisited(ks::Vec2 p);
+    static ks::Vec2 CellCentre(int x, int y);
+    bool Explore(ks::Vec2 p);
+    bool KillsMissing() const;
+    void NoteFutileTap(const ks::Character& player);
+    bool IsFutile(ks::Vec2 point) const;
     ks::GameObject* BoxInTheWay(ks::Vec2 from, ks::Vec2 to) const;
     bool LineClear(ks::Vec2 from, ks::Vec2 to) const;
     void TapWorld(ks::Vec2 world);
@@ -52,6 +66,10 @@ private:
     ks::Engine& engine_;
     double nextThink_ = 0.0;
     double lastProgressTime_ = 0.0;
+    double lastEnemySeenTime_ = 0.0;
+    // When the soldier last got further up, and the parts of the level it has walked near.
+    double heightTime_ = 0.0;
+    std::set<std::pair<int, int>> visited_;
     float bestHeight_ = -1e9f;
     double resultTime_ = -1.0;
     int stuckTurn_ = 0;
@@ -61,6 +79,14 @@ private:
     bool hooked_ = false;
     std::vector<ks::Ref<ks::GameObject>> pendingShots_;
     std::vector<ks::Ref<ks::Character>> watchedEnemies_;
+    // The last tap, where the soldier stood then, and taps that left it standing (with when).
+    struct Tap {
+        ks::Vec2 point;
+        double time = 0.0;
+    };
+    Tap lastTap_{{}, -1.0};
+    ks::Vec2 standAtLastTap_;
+    std::vector<Tap> futileTaps_;
     ks::Ref<ks::Character> player_;
 };
 
