@@ -2,6 +2,7 @@
 // GameManager.cpp).
 #include "level/CharacterSetup.h"
 #include "level/GameManager.h"
+#include "map/BoxWall.h"
 #include "map/RenderMapManager.h"
 #include "platform/core/Engine.h"
 #include "platform/framework/Character.h"
@@ -90,6 +91,7 @@ void GameManager::TrySetTargetBoxWallShootForPlayer(ks::Transform* target) {
     if (renderMapManager) renderMapManager->DisablePathFinding();
     ShowReticle(&target->gameObject());
     player->target = &target->gameObject();
+    if (BoxWall* box = target->gameObject().GetComponent<BoxWall>()) box->MarkTargeted();
 }
 
 void GameManager::UpdatePendingTarget() {
@@ -113,6 +115,9 @@ void GameManager::UpdatePendingTarget() {
     if (ks::PhysicsSystem* physics = Physics(engine()))
         if (physics->CircleCast(p, kPendingCastRadius, delta, d, layerMaskObstacleNotCountBox)) return;
     if (renderMapManager) renderMapManager->DisablePathFinding();
-    if (player->target.Get() != pending) player->target = pending;
+    if (player->target.Get() != pending) {
+        player->target = pending;
+        if (BoxWall* box = pending->GetComponent<BoxWall>()) box->MarkTargeted();
+    }
     tempTarget.Reset();
 }

@@ -21,7 +21,10 @@ void BoxWall::Awake() {
 }
 
 void BoxWall::OnEnable() {
-    if (ks::Health* h = _health.Get()) deathListener_ = h->OnDeath.Add([this] { OnDeath(); });
+    if (ks::Health* h = _health.Get()) {
+        deathListener_ = h->OnDeath.Add([this] { OnDeath(); });
+        hitListener_ = h->OnHit.Add([this](int, ks::GameObject*) { MarkTargeted(); });
+    }
     if (auto* input = engine().GetSystem<ks::InputSystem>()) {
         receiverId_ = input->AddReceiver(*this, kTapPriority);
         receiverAdded_ = true;
@@ -29,8 +32,11 @@ void BoxWall::OnEnable() {
 }
 
 void BoxWall::OnDisable() {
-    if (ks::Health* h = _health.Get()) h->OnDeath.Remove(deathListener_);
-    deathListener_ = 0;
+    if (ks::Health* h = _health.Get()) {
+        h->OnDeath.Remove(deathListener_);
+        h->OnHit.Remove(hitListener_);
+    }
+    deathListener_ = hitListener_ = 0;
     if (!receiverAdded_) return;
     if (auto* input = engine().GetSystem<ks::InputSystem>()) input->RemoveReceiver(receiverId_);
     receiverAdded_ = false;
@@ -40,6 +46,14 @@ void BoxWall::SetSprite(const std::string& boxSprite) {
     if (ks::SpriteRenderer* r = spriteRen.Get()) r->SetSprite(boxSprite);
     const GameManager* gm = GameManager::Instance;
     indexExplosion = gm ? gm->dataResourceInGame.GetIndexExplosion(boxSprite) : 0;
+}
+
+void BoxWall::MarkTargeted() {
+    lastHitTime_ = engine().time().time;
+}
+
+bool BoxWall::IsUnhitFor(float seconds) const {
+    return engine().time().time - lastHitTime_ >= seconds;
 }
 
 void BoxWall::ReturnToPool() {

@@ -2,8 +2,8 @@
 #include <string>
 
 #include "platform/core/Behaviour.h"
-#include "platform/core/Ref.h"
 #include "platform/core/ListenerList.h"
+#include "platform/core/Ref.h"
 #include "platform/input/PointerReceiver.h"
 #include "platform/tilemap/Cell.h"
 
@@ -38,6 +38,11 @@ public:
     void OnDeath();
     // A tap on the box: makes it the player's target (or pending target) while Working is set.
     void OnTap();
+    // Starts the wait for a hit anew: the box has just become the player's target.
+    void MarkTargeted();
+    // True when `seconds` of game time have passed since the box last became the player's target
+    // or last took a hit.
+    bool IsUnhitFor(float seconds) const;
     // Forgets the static switch (tests).
     static void ResetStatics() { Working = true; }
 
@@ -52,6 +57,8 @@ public:
 private:
     void ReturnToPool();
     ks::ListenerList<>::Id deathListener_ = 0;
+    ks::ListenerList<int, ks::GameObject*>::Id hitListener_ = 0;
+    double lastHitTime_ = 0.0;
     int receiverId_ = 0;
     bool receiverAdded_ = false;
 };

@@ -3,6 +3,7 @@
 #include "level/EnemyCreator.h"
 #include "level/GameManager.h"
 #include "level/LevelManager.h"
+#include "map/BoxWall.h"
 #include "map/CharacterPathfinder2D.h"
 #include "map/RenderMapManager.h"
 #include "platform/core/Engine.h"
@@ -17,6 +18,8 @@ namespace {
 
 // No route reaches this point, so walking there stops the player.
 constexpr ks::Vec2 kStopPoint{99999.0f, 99999.0f};
+// Seconds a box target may go without a hit before a touch on the map gives it up.
+constexpr float kBoxTargetPatience = 3.0f;
 // How long a killed enemy stays before it is hidden.
 constexpr float kSelfDestroyDelay = 0.1f;
 
@@ -86,7 +89,14 @@ bool RenderMapManager::ShouldStayForTouch(ks::Vec2 point) {
     ks::Character* player = mainCharacter.Get();
     ks::GameObject* target = player ? player->target.Get() : nullptr;
     const float range = static_cast<float>(rangeCheckEnemyAroundPoint);
-    if (target && target->CompareTag("BoxWall")) return true;
+    if (target && target->CompareTag("BoxWall")) {
+        // The player stays to shoot the box, but a box its shots never reach (cover in the way)
+        // would hold it there for ever: after a while without a hit, a touch walks it on.
+        const BoxWall* box = target->GetComponent<BoxWall>();
+        if (!box || !box->IsUnhitFor(kBoxTargetPatience)) return true;
+        player->target = nullptr;
+        target = nullptr;
+    }
     if (target) {
         const ks::Vec2 delta = target->transform().position() - point;
         const float d = delta.Length();

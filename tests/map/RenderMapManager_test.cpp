@@ -208,6 +208,51 @@ TEST_F(RenderMapTouch, BoxTargetPauseAndWinIgnoreTouches) {
     EXPECT_FALSE(Follower()->IsMoving);
 }
 
+// A box the player has taken as its target, in cell (2, 10) of a 12 x 20 field.
+class BoxTargetTouch : public MapFixture {
+protected:
+    void SetUp() override {
+        std::vector<std::string> rows = Field(12, 20);
+        rows[20 - 1 - 10][2] = 'B';
+        BuildLevel(rows);
+        StartLevel();
+        MakePlayer({2.5f, 7.5f});
+        box = map->dictBreakableBoxPosition.at({2, 10}).Get();
+    }
+    BoxWall* box = nullptr;
+};
+
+TEST_F(BoxTargetTouch, ABoxTargetLeftUnhitForAWhileGivesWayToATouch) {
+    struct Case {
+        const char* what;
+        float secondsBeforeHit;  // negative: no hit
+        float secondsAfter;
+        bool walks;
+    };
+    const Case cases[] = {
+        {"just targeted", -1.0f, 1.0f, false},
+        {"hit a moment ago", 2.0f, 2.0f, false},
+        {"never hit for a while", -1.0f, 3.5f, true},
+        {"last hit long ago", 0.5f, 3.5f, true},
+    };
+    const ks::Vec2 taps[] = {{8.5f, 4.5f}, {9.5f, 4.5f}};
+    int tap = 0;
+    for (const Case& c : cases) {
+        player->target = &box->gameObject();
+        box->MarkTargeted();
+        if (c.secondsBeforeHit >= 0.0f) {
+            Run(c.secondsBeforeHit);
+            box->_health->Damage(1, nullptr);
+        }
+        Run(c.secondsAfter);
+        // A new cell each time, so that the touch is not taken for the last one again.
+        map->UpdateNewPositionPathFinding(taps[tap++ % 2]);
+        EXPECT_EQ(Follower()->IsMoving, c.walks) << c.what;
+        EXPECT_EQ(player->target.Get() == nullptr, c.walks) << c.what;
+        map->DisablePathFinding();
+    }
+}
+
 TEST_F(RenderMapTouch, DisablePathFindingStopsTheWalkAndHidesTheRoute) {
     map->UpdateNewPositionPathFinding({8.5f, 15.5f});
     ASSERT_TRUE(Follower()->IsMoving);
