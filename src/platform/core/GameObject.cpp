@@ -46,6 +46,7 @@ void GameObject::ChangeParent(Transform* parent) {
     } else {
         scene_.AddRoot(this);
     }
+    ++transform_.version_;
     scene_.RefreshTree(*this);
 }
 

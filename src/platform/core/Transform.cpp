@@ -32,12 +32,14 @@ Vec2 Transform::position() const { return parent_ ? parent_->TransformPoint(loca
 
 void Transform::SetPosition(Vec2 world) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
+    ++version_;
 }
 
 float Transform::rotation() const { return parent_ ? parent_->rotation() + localRotation_ : localRotation_; }
 
 void Transform::SetRotation(float worldDegrees) {
     localRotation_ = parent_ ? worldDegrees - parent_->rotation() : worldDegrees;
+    ++version_;
 }
 
 Vec2 Transform::lossyScale() const {
@@ -47,6 +49,7 @@ Vec2 Transform::lossyScale() const {
 }
 
 void Transform::SetLossyScale(Vec2 world) {
+    ++version_;
     if (!parent_) {
         localScale_ = world;
         return;
@@ -90,6 +93,7 @@ void Transform::SetAsFirstSibling() {
 void Transform::DetachFromParent() {
     if (parent_) std::erase(parent_->children_, this);
     parent_ = nullptr;
+    ++version_;
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -34,11 +35,20 @@ public:
     bool IsChildOf(const Transform* other) const;
 
     Vec2 localPosition() const { return localPosition_; }
-    void SetLocalPosition(Vec2 p) { localPosition_ = p; }
+    void SetLocalPosition(Vec2 p) {
+        localPosition_ = p;
+        ++version_;
+    }
     float localRotation() const { return localRotation_; }
-    void SetLocalRotation(float degrees) { localRotation_ = degrees; }
+    void SetLocalRotation(float degrees) {
+        localRotation_ = degrees;
+        ++version_;
+    }
     Vec2 localScale() const { return localScale_; }
-    void SetLocalScale(Vec2 s) { localScale_ = s; }
+    void SetLocalScale(Vec2 s) {
+        localScale_ = s;
+        ++version_;
+    }
     // Local depth used only by renderers to order objects (no effect on position).
     float localZ() const { return localZ_; }
     void SetLocalZ(float z) { localZ_ = z; }
@@ -58,6 +68,14 @@ public:
     Vec2 right() const { return Vec2::FromAngle(rotation()); }
     Vec2 up() const { return Vec2::FromAngle(rotation() + 90.0f); }
 
+    // Changes whenever this transform or an ancestor moves, turns, scales or is re-parented, so a
+    // system can skip work for what stood still (the physics sync does).
+    uint64_t WorldStamp() const {
+        uint64_t stamp = 0;
+        for (const Transform* t = this; t; t = t->parent_) stamp += t->version_;
+        return stamp;
+    }
+
     Vec2 TransformPoint(Vec2 local) const;
     Vec2 InverseTransformPoint(Vec2 world) const;
     Vec2 TransformDirection(Vec2 local) const { return local.Rotated(rotation()); }
@@ -75,6 +93,7 @@ private:
     float localRotation_ = 0.0f;
     Vec2 localScale_{1.0f, 1.0f};
     float localZ_ = 0.0f;
+    uint64_t version_ = 1;  // bumped by every change of the local values or of the parent
 };
 
 }  // namespace ks

@@ -41,6 +41,7 @@ struct ColliderProxy {
     float rot = 0.0f;
     Vec2 scale{1.0f, 1.0f};
     uint32_t version = 0;
+    uint64_t stamp = 0;  // the transform's world stamp when last synced
     int layer = 0;
     bool built = false;
 

@@ -166,8 +166,15 @@ void PhysicsWorld::Resolve(ColliderProxy& p) {
 }
 
 void PhysicsWorld::SyncCollider(ColliderProxy& p) {
-    if (!p.built || !ChainMatches(p)) Resolve(p);
+    const bool settled = p.built && ChainMatches(p);
+    if (!settled) Resolve(p);
     const Transform& t = p.collider->transform();
+    // Most colliders (walls, tiles, boxes) stand still: nothing to push when neither their transform
+    // chain, their shape nor their layer changed since the last sync.
+    const uint64_t stamp = t.WorldStamp();
+    if (settled && stamp == p.stamp && p.version == p.collider->shapeVersion() && p.layer == p.collider->layer())
+        return;
+    p.stamp = stamp;
     Vec2 pos = t.position();
     float rot = t.rotation();
     const Vec2 scale = t.lossyScale();
