@@ -95,3 +95,36 @@ TEST(Transform, EulerAngleWrapsAndRightFollowsRotation) {
 
 }  // namespace
 }  // namespace ks
+
+namespace ks {
+namespace {
+
+TEST(Transform, WorldStampMovesWithTheChainAndOnlyThen) {
+    Engine engine(std::make_unique<ManualClock>());
+    GameObject* parent = engine.scene().CreateObject("p");
+    GameObject* child = engine.scene().CreateObject("c", &parent->transform());
+    Transform& t = child->transform();
+    uint64_t last = t.WorldStamp();
+    auto changed = [&] {
+        const uint64_t now = t.WorldStamp();
+        const bool moved = now != last;
+        last = now;
+        return moved;
+    };
+    EXPECT_FALSE(changed());
+    (void)t.position();  // reading changes nothing
+    EXPECT_FALSE(changed());
+    parent->transform().SetPosition({1, 2});
+    EXPECT_TRUE(changed());
+    parent->transform().SetLocalScale({2, 2});
+    EXPECT_TRUE(changed());
+    t.SetRotation(30);
+    EXPECT_TRUE(changed());
+    t.SetParent(nullptr, false);
+    EXPECT_TRUE(changed());
+    parent->transform().SetPosition({5, 5});  // no longer its ancestor
+    EXPECT_FALSE(changed());
+}
+
+}  // namespace
+}  // namespace ks
