@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "TestDir.h"
+
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -37,9 +39,7 @@ bool HasProblem(const ContentReport& r, ProblemKind kind, const std::string& fil
 class BrokenContentTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        root_ =
-            fs::temp_directory_path() /
-            ("ks_content_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        root_ = UniqueTestDir("ks_content");
         fs::remove_all(root_);
         fs::create_directories(root_ / "levels");
         fs::copy(kAssets + "/catalogue", root_ / "catalogue");

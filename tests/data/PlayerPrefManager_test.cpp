@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "TestDir.h"
+
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -18,8 +20,7 @@ namespace {
 class PlayerPrefManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("ks_prefs_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        dir_ = UniqueTestDir("ks_prefs");
         fs::remove_all(dir_);
         auto opened = ks::Settings::Open(dir_.string());
         ASSERT_NE(opened.store, nullptr) << opened.message;

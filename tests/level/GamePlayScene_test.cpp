@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "TestDir.h"
+
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -36,7 +38,7 @@ protected:
     GamePlayRun() : engine(std::make_unique<ks::ManualClock>(), 11) {
         engine.AddSystem<ks::PhysicsSystem>();
         ks::Log::SetQuiet(true);
-        dir_ = std::filesystem::temp_directory_path() / ("ks_gameplay_" + std::to_string(GetParam()));
+        dir_ = UniqueTestDir("ks_gameplay");
         std::filesystem::remove_all(dir_);
         store_ = ks::Settings::Open(dir_.string()).store;
         ks::Settings::SetInstance(store_.get());

@@ -1,6 +1,8 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include "TestDir.h"
+
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -57,8 +59,7 @@ protected:
     LevelFixture() : engine(std::make_unique<ks::ManualClock>(), 7) {
         physics = &engine.AddSystem<ks::PhysicsSystem>();
         ks::Log::SetQuiet(true);
-        dir_ = std::filesystem::temp_directory_path() /
-               ("ks_level_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        dir_ = UniqueTestDir("ks_level");
         std::filesystem::remove_all(dir_);
         store_ = ks::Settings::Open(dir_.string()).store;
         ks::Settings::SetInstance(store_.get());

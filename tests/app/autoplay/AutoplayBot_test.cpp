@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "TestDir.h"
+
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
@@ -29,7 +31,7 @@ protected:
         bot = &engine.AddSystem<AutoplayBot>(engine);
         bot->quitAfterResult = -1.0f;
         ks::Log::SetQuiet(true);
-        dir_ = std::filesystem::temp_directory_path() / ("ks_autoplay_" + std::to_string(GetParam()));
+        dir_ = UniqueTestDir("ks_autoplay");
         std::filesystem::remove_all(dir_);
         store_ = ks::Settings::Open(dir_.string()).store;
         ks::Settings::SetInstance(store_.get());
