@@ -34,20 +34,21 @@ int App::RunWindow() {
     }
     RenderSystem* render = engine_->GetSystem<RenderSystem>();
     int code = 0;
-    while (!engine_->quitRequested()) {
+    for (;;) {
         window.PollEvents([this](const WindowEvent& e) { HandleWindowEvent(e); });
-        if (!StepScript()) {
-            code = 2;
-            break;
-        }
-        if (engine_->quitRequested()) break;
-        engine_->Frame();
+        const bool failed = !StepScript();
+        if (failed) code = 2;
+        // After a quit or a failed script line one more frame is drawn (not simulated), so a
+        // screenshot asked for just before it is still written.
+        const bool last = failed || engine_->quitRequested();
+        if (!last) engine_->Frame();
         if (render) window.Render(render->BuildDrawList());
         if (!pendingScreenshot_.empty()) {
             Screenshot::SavePng(window.ReadFrame(), pendingScreenshot_);
             pendingScreenshot_.clear();
         }
         window.Present();
+        if (last) break;
         window.PaceFrame(engine_->time().targetFrameRate);
     }
     if (!options_.screenshotPath.empty() && !Screenshot::SavePng(window.ReadFrame(), options_.screenshotPath))
