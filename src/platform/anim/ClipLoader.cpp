@@ -230,30 +230,21 @@ void ReadStates(const json& root, ClipController& c) {
 
 ClipLoadResult ClipLoader::Parse(const std::string& text, const std::string& sourceName) {
     ClipLoadResult result;
-    try {
-        const json root = json::parse(text);
+    result.error = anim_json::ParseReporting(text, sourceName, [&](const json& root) {
         anim_json::Object(root, "");
         auto controller = std::make_shared<ClipController>();
         controller->sourcePath = sourceName;
         ReadClips(root, *controller);
         ReadStates(root, *controller);
         result.controller = std::move(controller);
-    } catch (const LoadError& e) {
-        result.error = sourceName + ": " + (e.path.empty() ? "" : e.path + ": ") + e.what;
-    } catch (const json::parse_error& e) {
-        result.error = sourceName + ": not valid JSON (at byte " + std::to_string(e.byte) + ")";
-    } catch (const std::exception& e) {
-        result.error = sourceName + ": " + e.what();
-    }
+    });
     return result;
 }
 
 ClipLoadResult ClipLoader::LoadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return {nullptr, path + ": cannot open the file"};
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    return Parse(buffer.str(), path);
+    std::string text;
+    if (!anim_json::ReadWholeFile(path, text)) return {nullptr, path + ": cannot open the file"};
+    return Parse(text, path);
 }
 
 }  // namespace ks

@@ -1,5 +1,8 @@
 #include "platform/anim/JsonFields.h"
 
+#include <fstream>
+#include <sstream>
+
 #include <cmath>
 
 namespace ks::anim_json {
@@ -92,6 +95,15 @@ Color ColorField(const json& obj, const std::string& key, const std::string& pat
         ch[i / 2] = (hi * 16 + lo) / 255.0f;
     }
     return {ch[0], ch[1], ch[2], ch[3]};
+}
+
+bool ReadWholeFile(const std::string& path, std::string& out) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::stringstream buffer;
+    buffer << in.rdbuf();
+    out = buffer.str();
+    return true;
 }
 
 }  // namespace ks::anim_json

@@ -41,4 +41,23 @@ Color ColorField(const nlohmann::json& obj, const std::string& key, const std::s
 // Reads the "animations" object into data (bones, slots and events must be read already).
 void ReadAnimations(const nlohmann::json& root, SkeletonData& data);
 
+// Parses `text` and hands the root to `build`; returns "" or what went wrong as
+// "source: field: message" (nothing escapes: malformed JSON and field faults alike).
+template <class Build>
+std::string ParseReporting(const std::string& text, const std::string& sourceName, Build build) {
+    try {
+        build(nlohmann::json::parse(text));
+        return {};
+    } catch (const LoadError& e) {
+        return sourceName + ": " + (e.path.empty() ? "" : e.path + ": ") + e.what;
+    } catch (const nlohmann::json::parse_error& e) {
+        return sourceName + ": not valid JSON (at byte " + std::to_string(e.byte) + ")";
+    } catch (const std::exception& e) {
+        return sourceName + ": " + e.what();
+    }
+}
+
+// Reads a whole file; false when it cannot be opened.
+bool ReadWholeFile(const std::string& path, std::string& out);
+
 }  // namespace ks::anim_json

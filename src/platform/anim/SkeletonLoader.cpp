@@ -143,8 +143,7 @@ void CheckSetupAttachments(const SkeletonData& data) {
 
 SkeletonLoadResult SkeletonLoader::Parse(const std::string& text, const std::string& sourceName) {
     SkeletonLoadResult result;
-    try {
-        json root = json::parse(text);
+    result.error = anim_json::ParseReporting(text, sourceName, [&](const json& root) {
         anim_json::Object(root, "");
         auto data = std::make_shared<SkeletonData>();
         data->sourcePath = sourceName;
@@ -157,22 +156,14 @@ SkeletonLoadResult SkeletonLoader::Parse(const std::string& text, const std::str
         anim_json::ReadAnimations(root, *data);
         if (data->name.empty()) data->name = sourceName;
         result.data = std::move(data);
-    } catch (const LoadError& e) {
-        result.error = sourceName + ": " + (e.path.empty() ? "" : e.path + ": ") + e.what;
-    } catch (const json::parse_error& e) {
-        result.error = sourceName + ": not valid JSON (at byte " + std::to_string(e.byte) + ")";
-    } catch (const std::exception& e) {
-        result.error = sourceName + ": " + e.what();
-    }
+    });
     return result;
 }
 
 SkeletonLoadResult SkeletonLoader::LoadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return {nullptr, path + ": cannot open the file"};
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    return Parse(buffer.str(), path);
+    std::string text;
+    if (!anim_json::ReadWholeFile(path, text)) return {nullptr, path + ": cannot open the file"};
+    return Parse(text, path);
 }
 
 }  // namespace ks
