@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "TestDir.h"
+#include "GameTestSession.h"
 
 #include <filesystem>
 #include <map>
@@ -37,33 +37,12 @@ class GamePlayRun : public ::testing::TestWithParam<int> {
 protected:
     GamePlayRun() : engine(std::make_unique<ks::ManualClock>(), 11) {
         engine.AddSystem<ks::PhysicsSystem>();
-        ks::Log::SetQuiet(true);
-        dir_ = UniqueTestDir("ks_gameplay");
-        std::filesystem::remove_all(dir_);
-        store_ = ks::Settings::Open(dir_.string()).store;
-        ks::Settings::SetInstance(store_.get());
-        GameManager::ResetStatics();
-        DataManager::ResetStatics();
-        GameoverController::ResetStatics();
-    }
-    ~GamePlayRun() override {
-        engine.scene().DestroyNonPersistent();
-        for (ks::GameObject* root : std::vector<ks::GameObject*>(engine.scene().roots()))
-            engine.scene().Destroy(root);
-        engine.Step(0.0f);
-        DataManager::ResetStatics();
-        GameManager::ResetStatics();
-        ks::Settings::SetInstance(nullptr);
-        store_.reset();
-        std::filesystem::remove_all(dir_);
-        ks::Log::SetQuiet(false);
     }
 
     ks::Engine engine;
 
 private:
-    std::filesystem::path dir_;
-    std::unique_ptr<ks::Settings> store_;
+    GameTestSession session_{engine, "ks_gameplay"};
 };
 
 TEST_P(GamePlayRun, WalkingUpSpawnsEveryMarkerAndShootingThemWinsTheLevel) {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "TestDir.h"
+#include "GameTestSession.h"
 
 #include <cstdio>
 #include <ctime>
@@ -30,34 +30,13 @@ protected:
         engine.AddSystem<ks::PhysicsSystem>();
         bot = &engine.AddSystem<AutoplayBot>(engine);
         bot->quitAfterResult = -1.0f;
-        ks::Log::SetQuiet(true);
-        dir_ = UniqueTestDir("ks_autoplay");
-        std::filesystem::remove_all(dir_);
-        store_ = ks::Settings::Open(dir_.string()).store;
-        ks::Settings::SetInstance(store_.get());
-        GameManager::ResetStatics();
-        DataManager::ResetStatics();
-        GameoverController::ResetStatics();
-    }
-    ~AutoplayRun() override {
-        engine.scene().DestroyNonPersistent();
-        for (ks::GameObject* root : std::vector<ks::GameObject*>(engine.scene().roots()))
-            engine.scene().Destroy(root);
-        engine.Step(0.0f);
-        DataManager::ResetStatics();
-        GameManager::ResetStatics();
-        ks::Settings::SetInstance(nullptr);
-        store_.reset();
-        std::filesystem::remove_all(dir_);
-        ks::Log::SetQuiet(false);
     }
 
     ks::Engine engine;
     AutoplayBot* bot = nullptr;
 
 private:
-    std::filesystem::path dir_;
-    std::unique_ptr<ks::Settings> store_;
+    GameTestSession session_{engine, "ks_autoplay"};
 };
 
 TEST_P(AutoplayRun, BotWinsTheLevel) {
