@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "TestDir.h"
-#include "data/DataManager.h"
+#include "data/profile/DataManager.h"
 #include "level/GameManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"

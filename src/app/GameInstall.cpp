@@ -5,8 +5,8 @@
 #include "app/autoplay/AutoplayBot.h"
 #include "app/demo/WorldDemoScene.h"
 #include "level/GamePlayScene.h"
-#include "platform/framework/demo/FrameworkDemo.h"
-#include "platform/ui/gallery/UIGallery.h"
+#include "app/demo/framework/FrameworkDemo.h"
+#include "app/demo/gallery/UIGallery.h"
 
 namespace ks {
 

@@ -2,7 +2,7 @@
 
 #include "combat/Projectile.h"
 #include "combat/ProjectileDamageOnTouch.h"
-#include "data/NameSound.h"
+#include "data/catalogue/NameSound.h"
 #include "level/CharacterStat.h"
 #include "level/GameManager.h"
 #include "level/ObjectPoolManager.h"

@@ -1,6 +1,6 @@
 #include "level/BossCreator.h"
 
-#include "data/DataManager.h"
+#include "data/profile/DataManager.h"
 #include "level/CharacterSetup.h"
 #include "level/GameManager.h"
 #include "platform/core/Engine.h"

@@ -1,6 +1,6 @@
 #include "level/CharacterLooks.h"
 
-#include "data/DataShopController.h"
+#include "data/catalogue/DataShopController.h"
 
 namespace {
 

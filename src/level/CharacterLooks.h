@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "data/CatalogueIds.h"
+#include "data/catalogue/CatalogueIds.h"
 #include "platform/core/Color.h"
 
 class DataShopController;

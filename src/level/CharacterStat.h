@@ -1,6 +1,6 @@
 #pragma once
-#include "data/CatalogueIds.h"
-#include "data/NameSound.h"
+#include "data/catalogue/CatalogueIds.h"
+#include "data/catalogue/NameSound.h"
 
 // The stats record every character holds, filled when it is set up (the player from its character
 // and equipment, enemies and bosses from the catalogue).

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "data/DataManager.h"
+#include "data/profile/DataManager.h"
 #include "level/CharacterLooks.h"
 #include "level/DataResourceInGame.h"
 #include "level/GameManager.h"

@@ -1,6 +1,6 @@
 #include "level/DataResourceInGame.h"
 
-#include "data/DataConfig.h"
+#include "data/catalogue/DataConfig.h"
 
 namespace {
 

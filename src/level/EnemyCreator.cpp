@@ -3,8 +3,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "data/DataConfig.h"
-#include "data/DataManager.h"
+#include "data/catalogue/DataConfig.h"
+#include "data/profile/DataManager.h"
 #include "level/CharacterSetup.h"
 #include "level/GameManager.h"
 #include "platform/core/Engine.h"

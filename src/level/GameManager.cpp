@@ -1,8 +1,8 @@
 #include "level/GameManager.h"
 
-#include "data/DataManager.h"
-#include "data/StringHelper.h"
-#include "data/UserProfileController.h"
+#include "data/profile/DataManager.h"
+#include "data/profile/StringHelper.h"
+#include "data/profile/UserProfileController.h"
 #include "level/LevelManager.h"
 #include "level/ObjectPoolManager.h"
 #include "map/BounderRenTileMap.h"

@@ -1,7 +1,7 @@
 // The player's creation, stats and boosters (the rest of GameManager is in GameManager.cpp).
-#include "data/DataManager.h"
-#include "data/StringHelper.h"
-#include "data/UserProfileController.h"
+#include "data/profile/DataManager.h"
+#include "data/profile/StringHelper.h"
+#include "data/profile/UserProfileController.h"
 #include "level/CharacterSetup.h"
 #include "level/GameManager.h"
 #include "level/LevelManager.h"

@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "data/DataConfig.h"
-#include "data/DataShopController.h"
-#include "data/UserProfileController.h"
+#include "data/catalogue/DataConfig.h"
+#include "data/catalogue/DataShopController.h"
+#include "data/profile/UserProfileController.h"
 #include "platform/core/Log.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "map/BoxWall.h"
 
-#include "data/NameSound.h"
+#include "data/catalogue/NameSound.h"
 #include "level/GameManager.h"
 #include "level/ObjectPoolManager.h"
 #include "map/BoxDespawn.h"

@@ -1,4 +1,4 @@
-#include "data/ContentValidator.h"
+#include "data/catalogue/ContentValidator.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
-#include "data/DataConfig.h"
+#include "data/catalogue/DataConfig.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "data/CatalogueLoader.h"
-#include "data/StringHelper.h"
+#include "data/catalogue/CatalogueLoader.h"
+#include "data/profile/StringHelper.h"
 #include "platform/core/Log.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "data/DateTimeCodec.h"
+#include "data/profile/DateTimeCodec.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "data/PlayerPrefManager.h"
+#include "data/profile/PlayerPrefManager.h"
 
 #include <gtest/gtest.h>
 

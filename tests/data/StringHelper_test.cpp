@@ -1,4 +1,4 @@
-#include "data/StringHelper.h"
+#include "data/profile/StringHelper.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "data/CatalogueLoader.h"
-#include "data/DataShopController.h"
+#include "data/catalogue/CatalogueLoader.h"
+#include "data/catalogue/DataShopController.h"
 
 namespace {
 

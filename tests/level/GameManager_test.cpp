@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "LevelFixture.h"
-#include "data/PlayerPrefManager.h"
+#include "data/profile/PlayerPrefManager.h"
 #include "monetization/AnalyticHelper.h"
 
 namespace level_test {

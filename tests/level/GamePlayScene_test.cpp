@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "data/DataManager.h"
+#include "data/profile/DataManager.h"
 #include "level/GameManager.h"
 #include "level/LevelManager.h"
 #include "map/CharacterPathfinder2D.h"

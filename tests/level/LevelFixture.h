@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "data/CatalogueLoader.h"
-#include "data/DataManager.h"
-#include "data/UserProfileController.h"
+#include "data/catalogue/CatalogueLoader.h"
+#include "data/profile/DataManager.h"
+#include "data/profile/UserProfileController.h"
 #include "level/BossCreator.h"
 #include "level/CharacterTemplates.h"
 #include "level/EnemyCreator.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "LevelFixture.h"
-#include "data/DataConfig.h"
+#include "data/catalogue/DataConfig.h"
 #include "level/CharacterSetup.h"
 #include "monetization/AnalyticHelper.h"
 #include "platform/framework/CharacterMovement.h"

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <iostream>
 
-#include "data/ContentValidator.h"
+#include "data/catalogue/ContentValidator.h"
 
 int main(int argc, char** argv) {
     CLI::App app{"Validates the catalogue, its sprite and sound references and the level markers"};

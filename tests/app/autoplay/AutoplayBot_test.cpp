@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "data/DataManager.h"
+#include "data/profile/DataManager.h"
 #include "level/GameManager.h"
 #include "level/GamePlayScene.h"
 #include "platform/core/Engine.h"

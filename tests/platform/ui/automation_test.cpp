@@ -5,7 +5,6 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiAutomation.h"
 #include "platform/ui/UiInputReceiver.h"
-#include "platform/ui/gallery/UIGallery.h"
 
 namespace ks {
 namespace {
@@ -109,34 +108,6 @@ TEST(Automation, WaitsUntilShownOrGivesUpWithTheReason) {
     EXPECT_NE(error.find("'Popup/Frame' is hidden"), std::string::npos) << error;
     EXPECT_EQ(UiAutomation::RunWaitShown(*sc.s.engine, {"Frame", "soon"}, true, deadline, error),
               ScriptInputResult::Failed);
-}
-
-}  // namespace
-}  // namespace ks
-
-namespace ks {
-namespace {
-
-TEST(Automation, DrivesTheGalleryScene) {
-    test::UiTestScene s;
-    RegisterUIGalleryScene(*s.engine);
-    ASSERT_TRUE(s.engine->LoadScene("UIGallery"));
-    s.Step(2);
-    EXPECT_GT(s.render->BuildDrawList().size(), 100u);
-    std::string error;
-    ScriptInputResult r = UiAutomation::RunTap(*s.engine, {"BtnSpin"}, true, error);
-    for (int i = 0; i < 5 && r == ScriptInputResult::Waiting; ++i) {
-        s.Step();
-        r = UiAutomation::RunTap(*s.engine, {"BtnSpin"}, false, error);
-    }
-    EXPECT_EQ(r, ScriptInputResult::Done) << error;
-    s.Step();
-    GameObject* status = UiAutomation::FindElement(*s.engine, "Header/Status");
-    ASSERT_NE(status, nullptr);
-    EXPECT_NE(status->GetComponent<Text>()->text.find("Spin"), std::string::npos);
-    EXPECT_EQ(UiAutomation::RunTap(*s.engine, {"BtnLocked"}, true, error), ScriptInputResult::Failed);
-    EXPECT_NE(error.find("not interactable"), std::string::npos) << error;
-    EXPECT_TRUE(UiAutomation::IsShown(*s.engine, "Characters/Boss 5"));
 }
 
 }  // namespace

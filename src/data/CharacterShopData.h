@@ -1,8 +1,0 @@
-#pragma once
-#include "data/AbsShopData.h"
-
-// A playable character.
-struct CharacterShopData : AbsHumanShopData {
-    int headShotChance = 25;  // percent
-    int price = 0;            // coins
-};

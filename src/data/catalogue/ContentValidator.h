@@ -1,0 +1,19 @@
+#pragma once
+#include <string>
+
+#include "data/catalogue/ContentReport.h"
+#include "data/catalogue/DataShopController.h"
+
+// Checks the loaded catalogue against the rules the game relies on: counts, ids in map order, array
+// lengths for every level and rank, default weapons that are guns, reward kinds the profile can
+// credit, weights that can be drawn, store product indices, and sane numbers.
+class ContentValidator {
+public:
+    // Loads and checks all content under `assetsDir` (catalogue, the sprites and sounds it names,
+    // and the level templates), and returns every problem found.
+    static ContentReport ValidateAll(const std::string& assetsDir);
+
+    // Checks a loaded catalogue on its own; `maxLevelEnemy` is the highest enemy level any level
+    // template uses (-1 when unknown), so every per-level array must reach it.
+    static void ValidateCatalogue(const DataShopController& shop, int maxLevelEnemy, ContentReport& report);
+};

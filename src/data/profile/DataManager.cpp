@@ -1,0 +1,35 @@
+#include "data/profile/DataManager.h"
+
+#include "data/profile/UserProfileController.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+
+DataManager* DataManager::instance = nullptr;
+
+void DataManager::Awake() {
+    if (instance && instance != this && instance->IsAlive()) {
+        engine().scene().Destroy(&gameObject());
+        return;
+    }
+    instance = this;
+    if (!transform().parent()) engine().scene().DontDestroyOnLoad(&gameObject());
+    isInit = true;
+    userProfile = gameObject().GetComponent<UserProfileController>();
+    if (!userProfile) userProfile = gameObject().AddComponent<UserProfileController>();
+    if (!dataShop) ks::Log::Warning("data manager: no catalogue given, the player data stays empty");
+    userProfile->Init(this);
+}
+
+void DataManager::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void DataManager::LoadLevel(const std::string& name) {
+    engine().LoadSceneAsync(name);
+}
+
+void DataManager::LoadLevel(const std::string& name, UICanvasKey firstScreen) {
+    fisrtLayer = firstScreen;
+    LoadLevel(name);
+}

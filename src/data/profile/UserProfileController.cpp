@@ -1,0 +1,105 @@
+#include "data/profile/UserProfileController.h"
+
+#include <string>
+
+#include "data/catalogue/DataConfig.h"
+#include "data/profile/DataManager.h"
+#include "data/profile/PlayerPrefManager.h"
+#include "platform/core/Log.h"
+
+namespace {
+
+constexpr int kStartCharacter = 1;
+constexpr int kStartGun = 100;
+constexpr int kStartCoins = 1000;
+constexpr int kStartGems = 100;
+
+template <class Record>
+const AbsKorvaneItemInventory* At(const std::vector<Record>& list, int index) {
+    if (index < 0 || index >= static_cast<int>(list.size())) return nullptr;
+    return &list[static_cast<size_t>(index)];
+}
+
+// A stored level index must name an entry of the level lists; a stray one is logged, not written.
+bool SetLevelFlag(std::vector<bool>& list, int index, const char* what) {
+    if (index < 0 || index >= static_cast<int>(list.size())) {
+        ks::Log::Warning(std::string("profile: level ") + std::to_string(index) + " has no " + what +
+                         " state (levels 0 to " + std::to_string(static_cast<int>(list.size()) - 1) + ")");
+        return false;
+    }
+    list[static_cast<size_t>(index)] = true;
+    return true;
+}
+
+}  // namespace
+
+void UserProfileController::Init(DataManager* controller) {
+    if (isInit) return;
+    isInit = true;
+    dataController = controller;
+    if (IsFirstTimePlayGame()) {
+        SetUpDataFirstTime();
+        MarkAsNotFirstTime();
+    } else {
+        for (std::string_view v : DataConfig::UPDATE_VERSION_NEED_CHANGE)
+            if (PlayerPrefManager::IsFirstTimeUpdate(v)) PlayerPrefManager::MarkAsNotFirstTimeUpdate(v);
+    }
+    if (controller && controller->dataShop) dataPlayer.LoadData(*controller->dataShop);
+}
+
+bool UserProfileController::IsFirstTimePlayGame() const {
+    return PlayerPrefManager::GetInt(PlayerPrefManager::keyFirstTimePlay, 0) == 0;
+}
+
+void UserProfileController::MarkAsNotFirstTime() {
+    PlayerPrefManager::SetInt(PlayerPrefManager::keyFirstTimePlay, 1);
+    for (std::string_view v : DataConfig::UPDATE_VERSION_NEED_CHANGE)
+        PlayerPrefManager::MarkAsNotFirstTimeUpdate(v);
+}
+
+void UserProfileController::SetUpDataFirstTime() {
+    PlayerPrefManager::SetQuantityCharacter(kStartCharacter, 1);
+    PlayerPrefManager::SetQuantityItem(kStartGun, 1);
+    PlayerPrefManager::SetIdItemEquipment(0, kStartGun);
+    PlayerPrefManager::SetDataUserSimple(USER_DATA_SIMPLE::CURRENT_CHARACTER_ID, kStartCharacter);
+    PlayerPrefManager::SetDataUserSimple(USER_DATA_SIMPLE::COIN, kStartCoins);
+    PlayerPrefManager::SetDataUserSimple(USER_DATA_SIMPLE::DIAMOND, kStartGems);
+}
+
+const AbsKorvaneItemInventory* UserProfileController::GetItemInventory(int id) const {
+    const std::optional<int> index = DataConfig::GetItemIndex(id);
+    if (!index) return nullptr;
+    switch (DataConfig::GetItemType(id)) {
+        case INDEX_TYPE_ITEM::GUN:
+            return At(dataPlayer.listGunInventory, *index);
+        case INDEX_TYPE_ITEM::HAT:
+            return At(dataPlayer.listHatInventory, *index);
+        case INDEX_TYPE_ITEM::SHIRT:
+            return At(dataPlayer.listShirtInventory, *index);
+        case INDEX_TYPE_ITEM::SHOES:
+            return At(dataPlayer.listShoesInventory, *index);
+        case INDEX_TYPE_ITEM::BACK_PACK:
+            return At(dataPlayer.listBackpackInventory, *index);
+        case INDEX_TYPE_ITEM::GLASSESS:
+            return At(dataPlayer.listGlassesInventory, *index);
+    }
+    return nullptr;
+}
+
+void UserProfileController::SetLevelPlayed(int index) {
+    if (SetLevelFlag(dataPlayer.listLevelPlayed, index, "played"))
+        PlayerPrefManager::SetStateLevelPlayed(index);
+}
+
+void UserProfileController::SetLevelWonFirstTime(int index) {
+    if (SetLevelFlag(dataPlayer.listLevelWon, index, "won")) PlayerPrefManager::SetStateLevelWon(index);
+}
+
+void UserProfileController::SetLevelLostFirstTime(int index) {
+    if (SetLevelFlag(dataPlayer.listLevelLost, index, "lost")) PlayerPrefManager::SetStateLevelLost(index);
+}
+
+void UserProfileController::SetCurrentMapChoose(int index) {
+    dataPlayer.currentLevel = index;
+    PlayerPrefManager::SetDataUserSimple(USER_DATA_SIMPLE::CURRENT_LEVEL, index);
+}
