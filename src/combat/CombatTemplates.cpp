@@ -152,21 +152,6 @@ void CombatTemplates::RegisterWeaponsAndProjectiles(ks::Engine& engine, const Da
 
 namespace {
 
-// Adds `extra` to what the template `name` already builds (nothing when it is not registered). The
-// game-play scene registers its templates on every load, so a marker template records that `name`
-// has its combat parts and a second load does not add them twice.
-void Decorate(ks::Engine& engine, const std::string& name, const ks::TemplateRegistry::Builder& extra) {
-    const ks::TemplateRegistry::Builder* base = engine.templates().Get(name);
-    const std::string marker = "Combat+" + name;
-    if (!base || engine.templates().Has(marker)) return;
-    engine.templates().Register(marker, [](ks::GameObject&) {});
-    ks::TemplateRegistry::Builder original = *base;
-    engine.templates().Register(name, [original, extra](ks::GameObject& root) {
-        original(root);
-        extra(root);
-    });
-}
-
 // Turn speeds are fractions of the remaining gap per second: 12 brings a quarter turn within the
 // 3-degree facing tolerance in about 0.3 s (the code defaults, 0.1 and 0.95, take many seconds).
 constexpr float kTargetTurnSpeed = 12.0f;
@@ -207,8 +192,9 @@ void AddSoldierCombat(ks::GameObject& root) {
 void CombatTemplates::Register(ks::Engine& engine, const DataResourceInGame& resources) {
     RegisterWeaponsAndProjectiles(engine, resources);
     engine.templates().Register(kReticle, BuildReticle);
+    auto& t = engine.templates();
     for (const std::string& name : resources.listTemplateCharacterInGame)
-        Decorate(engine, name, AddSoldierCombat);
-    for (const std::string& name : resources.listEnemy) Decorate(engine, name, AddEnemyCombat);
-    for (const std::string& name : resources.listBoss) Decorate(engine, name, AddEnemyCombat);
+        t.AddPart(name, kPart, AddSoldierCombat);
+    for (const std::string& name : resources.listEnemy) t.AddPart(name, kPart, AddEnemyCombat);
+    for (const std::string& name : resources.listBoss) t.AddPart(name, kPart, AddEnemyCombat);
 }

@@ -97,42 +97,52 @@ ks::Character& BuildBase(ks::GameObject& root, ks::CharacterType type, const Cha
 void BuildEnemy(ks::GameObject& root, const CharacterLook& look) {
     BuildBase(root, ks::CharacterType::AI, look);
     root.AddComponent<ks::ConeOfVision2D>();
-    // Until the enemies' own death trigger arrives, their death counts the kill here.
-    root.GetComponent<ks::Health>()->OnDeath.Add([] {
-        if (GameManager::Instance) GameManager::Instance->OnTroopDie();
-    });
 }
 
 void BuildBoss(ks::GameObject& root, const CharacterLook& look) {
     BuildBase(root, ks::CharacterType::AI, look, true);
-    // The boss's own controller announces the end when it falls.
-    root.GetComponent<ks::Health>()->OnDeath.Add([] {
-        GameplayEvent::Trigger(GameplayEventType::LevelComplete);
-        GameplayEvent::Trigger(GameplayEventType::GameOver);
-    });
 }
 
-void RegisterIfAbsent(ks::Engine& engine, const std::string& name, ks::TemplateRegistry::Builder builder) {
-    if (!engine.templates().Has(name)) engine.templates().Register(name, std::move(builder));
+// Until the troops' own death trigger arrives, an enemy's death counts the kill here.
+void AddTroopDeath(ks::GameObject& root) {
+    if (ks::Health* health = root.GetComponent<ks::Health>())
+        health->OnDeath.Add([] {
+            if (GameManager::Instance) GameManager::Instance->OnTroopDie();
+        });
+}
+
+// Until the boss controller arrives, the boss's fall announces the end here.
+void AddBossDeath(ks::GameObject& root) {
+    if (ks::Health* health = root.GetComponent<ks::Health>())
+        health->OnDeath.Add([] {
+            GameplayEvent::Trigger(GameplayEventType::LevelComplete);
+            GameplayEvent::Trigger(GameplayEventType::GameOver);
+        });
 }
 
 }  // namespace
 
 void CharacterTemplates::Register(ks::Engine& engine, const DataResourceInGame& resources) {
     const DataShopController* shop = DataManager::instance ? DataManager::instance->dataShop.get() : nullptr;
+    Register(engine, resources, shop);
+}
+
+void CharacterTemplates::Register(ks::Engine& engine, const DataResourceInGame& resources,
+                                  const DataShopController* shop) {
+    ks::TemplateRegistry& t = engine.templates();
     for (size_t i = 0; i < resources.listTemplateCharacterInGame.size(); ++i) {
         const CharacterLook look = CharacterLooks::Player(static_cast<int>(i));
-        RegisterIfAbsent(engine, resources.listTemplateCharacterInGame[i],
-                         [look](ks::GameObject& root) { BuildBase(root, ks::CharacterType::Player, look); });
+        t.Register(resources.listTemplateCharacterInGame[i],
+                   [look](ks::GameObject& root) { BuildBase(root, ks::CharacterType::Player, look); });
     }
     for (size_t i = 0; i < resources.listEnemy.size(); ++i) {
         const CharacterLook look = CharacterLooks::Enemy(shop, static_cast<int>(i));
-        RegisterIfAbsent(engine, resources.listEnemy[i],
-                         [look](ks::GameObject& root) { BuildEnemy(root, look); });
+        t.Register(resources.listEnemy[i], [look](ks::GameObject& root) { BuildEnemy(root, look); });
+        t.AddPart(resources.listEnemy[i], kTroopDeathPart, AddTroopDeath);
     }
     for (size_t i = 0; i < resources.listBoss.size(); ++i) {
         const CharacterLook look = CharacterLooks::Boss(static_cast<int>(i));
-        RegisterIfAbsent(engine, resources.listBoss[i],
-                         [look](ks::GameObject& root) { BuildBoss(root, look); });
+        t.Register(resources.listBoss[i], [look](ks::GameObject& root) { BuildBoss(root, look); });
+        t.AddPart(resources.listBoss[i], kBossDeathPart, AddBossDeath);
     }
 }
