@@ -4,7 +4,7 @@
 #include "app/PlatformInstall.h"
 #include "app/autoplay/AutoplayBot.h"
 #include "app/demo/WorldDemoScene.h"
-#include "level/GamePlayScene.h"
+#include "app/scenes/GamePlayScene.h"
 #include "app/demo/framework/FrameworkDemo.h"
 #include "app/demo/gallery/UIGallery.h"
 

@@ -3,11 +3,13 @@
 #include <string>
 
 #include "level/DataResourceInGame.h"
+#include "level/LevelTemplates.h"
 #include "map/BounderRenTileMap.h"
 #include "map/BoxDespawn.h"
 #include "map/BoxWall.h"
 #include "map/CharacterPathfinder2D.h"
 #include "map/ObstacleCollider.h"
+#include "map/RenderMapManager.h"
 #include "platform/core/Engine.h"
 #include "platform/framework/Health.h"
 #include "platform/physics/BoxCollider2D.h"
@@ -15,6 +17,7 @@
 #include "platform/render/LineRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/tilemap/TileMap.h"
 
 namespace {
 
@@ -90,6 +93,13 @@ void BuildWallBlock(ks::GameObject& root) {
     root.AddComponent<ks::BoxCollider2D>()->SetSize({1.0f, 1.0f});
 }
 
+// The tile-map renderer sits on the game manager's object, which finds it there when it wakes.
+void AddRenderMap(ks::GameObject& root) {
+    auto* map = root.AddComponent<RenderMapManager>();
+    // Only solid obstacles hide an enemy from a touch beside it: boxes can be shot through.
+    map->layerObstacle = ks::LayerMask::FromLayer(ks::Layers::Obstacle);
+}
+
 }  // namespace
 
 void MapTemplates::Register(ks::Engine& engine, const DataResourceInGame& resources) {
@@ -110,4 +120,6 @@ void MapTemplates::Register(ks::Engine& engine, const DataResourceInGame& resour
     t.Register(CharacterPathfinder2D::kArrowLineTemplate,
                [](ks::GameObject& root) { BuildLine(root, 0.25f); });
     t.Register(BounderRenTileMap::kWallBlockTemplate, BuildWallBlock);
+    t.Register(kRenderWindow, [](ks::GameObject& root) { root.AddComponent<BounderRenTileMap>(); });
+    t.AddPart(LevelTemplates::kGameManager, kPart, AddRenderMap);
 }

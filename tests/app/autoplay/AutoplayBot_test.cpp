@@ -11,7 +11,7 @@
 
 #include "data/profile/DataManager.h"
 #include "level/GameManager.h"
-#include "level/GamePlayScene.h"
+#include "app/scenes/GamePlayScene.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/input/InputSystem.h"

@@ -5,9 +5,10 @@ namespace ks {
 class Engine;
 }
 
-// Registers the scene "GamePlay": the level of the player data's current level, its player, camera,
-// render window and the game manager that runs it. Makes the data manager (with the catalogue) when
-// the run has none yet.
+// Installs the scene "GamePlay": adds the systems it needs, loads the catalogue and registers every
+// template the level uses, once. The scene itself is the level of the player data's current level,
+// its player, camera, render window and the game manager that runs it; it makes the data manager
+// (with the catalogue) when the run has none yet.
 void RegisterGamePlayScene(ks::Engine& engine);
 
 // Plays level `index` the next time the scene loads (the command line's level choice); the choice is

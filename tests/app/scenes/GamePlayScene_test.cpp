@@ -1,14 +1,15 @@
-#include "level/GamePlayScene.h"
+#include "app/scenes/GamePlayScene.h"
 
 #include <gtest/gtest.h>
-
-#include "GameTestSession.h"
 
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
 
+#include "GameTestSession.h"
+#include "combat/CharacterKorvaneSoldier.h"
+#include "combat/CharacterRotation2D.h"
 #include "data/profile/DataManager.h"
 #include "level/GameManager.h"
 #include "level/LevelManager.h"
@@ -35,9 +36,7 @@ namespace {
 // every enemy that appears is shot down at once, and the level must end in a win.
 class GamePlayRun : public ::testing::TestWithParam<int> {
 protected:
-    GamePlayRun() : engine(std::make_unique<ks::ManualClock>(), 11) {
-        engine.AddSystem<ks::PhysicsSystem>();
-    }
+    GamePlayRun() : engine(std::make_unique<ks::ManualClock>(), 11) { engine.AddSystem<ks::PhysicsSystem>(); }
 
     ks::Engine engine;
 
@@ -141,6 +140,33 @@ TEST_P(GamePlayMap, TouchUpTheMapWalksThePlayerAlongADottedRoute) {
     }
     for (int i = 0; i < 150; ++i) engine.Step(0.02f);
     EXPECT_GT(player->transform().position().y, from.y + 2.0f);
+}
+
+// Installing twice and loading the scene again (a retry from the end screen) must neither stack the
+// templates' parts nor lose them: every character keeps one of each part's components.
+TEST_P(GamePlayMap, ReinstallAndReloadKeepOneOfEachPart) {
+    RegisterGamePlayScene(engine);
+    ASSERT_NE(Load(), nullptr);
+    ASSERT_TRUE(engine.LoadScene("GamePlay"));
+    for (int i = 0; i < 5; ++i) engine.Step(0.02f);
+    GameManager* gm = GameManager::Instance;
+    ASSERT_NE(gm, nullptr);
+    ks::Character* player = gm->mainCharacter.Get();
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(player->gameObject().GetComponents<CharacterKorvaneSoldier>().size(), 1u);
+    EXPECT_EQ(player->gameObject().GetComponents<CharacterRotation2D>().size(), 1u);
+    EXPECT_EQ(player->gameObject().GetComponents<CharacterPathfinder2D>().size(), 1u);
+    ASSERT_NE(gm->renderMapManager.Get(), nullptr);
+    EXPECT_EQ(gm->gameObject().GetComponents<RenderMapManager>().size(), 1u);
+    // An enemy still counts its kill once: one death listener, not one per install.
+    ks::GameObject* enemy = engine.Instantiate(gm->dataResourceInGame.listEnemy.front());
+    ASSERT_NE(enemy, nullptr);
+    auto* health = enemy->GetComponent<ks::Health>();
+    ASSERT_NE(health, nullptr);
+    const int before = gm->totalTroopKill;
+    health->Kill();
+    engine.Step(0.02f);
+    EXPECT_EQ(gm->totalTroopKill, before + 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(FirstLevel, GamePlayMap, ::testing::Values(0));

@@ -1,0 +1,128 @@
+#include "app/scenes/GamePlayScene.h"
+
+#include <memory>
+#include <string>
+
+#include "combat/CharacterMovementController.h"
+#include "combat/CombatTemplates.h"
+#include "data/catalogue/CatalogueLoader.h"
+#include "data/profile/DataManager.h"
+#include "data/profile/PlayerPrefManager.h"
+#include "data/profile/StringHelper.h"
+#include "data/profile/UserProfileController.h"
+#include "level/CharacterTemplates.h"
+#include "level/GameManager.h"
+#include "level/LevelBuilder.h"
+#include "level/LevelManager.h"
+#include "level/LevelTemplates.h"
+#include "map/BounderRenTileMap.h"
+#include "map/MapTemplates.h"
+#include "map/RenderMapManager.h"
+#include "platform/anim/AnimationSystem.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/framework/InputManager.h"
+#include "platform/physics/PhysicsSystem.h"
+#include "platform/render/AssetPaths.h"
+#include "platform/render/Camera.h"
+#include "ui/layers/LayerTemplates.h"
+
+namespace {
+
+// The scene's objects, each a template of the subsystem that owns it, in the order they are made.
+enum Slot { kCanvasSlot, kInputSlot, kCameraSlot, kWindowSlot, kManagerSlot, kSlots };
+constexpr const char* kGamePlayTemplates[kSlots] = {
+    LayerTemplates::kCanvasController, LevelTemplates::kInput,       LevelTemplates::kCamera,
+    MapTemplates::kRenderWindow,       LevelTemplates::kGameManager,
+};
+
+int& PendingStartLevel() {
+    static int level = -1;
+    return level;
+}
+
+std::shared_ptr<const DataShopController> LoadCatalogue() {
+    auto shop = std::make_shared<DataShopController>();
+    ContentReport report;
+    if (!CatalogueLoader::Load(ks::AssetPaths::Resolve("catalogue").string(), *shop, report))
+        ks::Log::Error("game: the catalogue did not load; the level runs without its data");
+    return shop;
+}
+
+void EnsureDataManager(ks::Engine& engine, const std::shared_ptr<const DataShopController>& shop) {
+    if (DataManager::instance) return;
+    engine.Instantiate([shop](ks::GameObject& root) { root.AddComponent<DataManager>()->dataShop = shop; },
+                       "DataManager");
+}
+
+void ApplyPendingStartLevel() {
+    if (PendingStartLevel() < 0) return;
+    // A data manager made in this build wakes after it, so it reads the choice from the store.
+    if (DataManager::instance && DataManager::instance->userProfile)
+        DataManager::instance->userProfile->SetCurrentMapChoose(PendingStartLevel());
+    else
+        PlayerPrefManager::SetDataUserSimple(USER_DATA_SIMPLE::CURRENT_LEVEL, PendingStartLevel());
+    PendingStartLevel() = -1;
+}
+
+template <class T>
+T* Find(ks::GameObject* object) {
+    return object ? object->GetComponent<T>() : nullptr;
+}
+
+void BuildGamePlay(ks::Engine& engine, const std::shared_ptr<const DataShopController>& shop) {
+    ApplyPendingStartLevel();
+    EnsureDataManager(engine, shop);
+    ks::GameObject* made[kSlots] = {};
+    for (int i = 0; i < kSlots; ++i) made[i] = engine.Instantiate(kGamePlayTemplates[i]);
+    GameManager* gm = Find<GameManager>(made[kManagerSlot]);
+    if (!gm) return ks::Log::Error("game: the game-play scene has no game manager");
+    // The handles the game manager is given at start; its Start, next frame, uses them.
+    gm->mainCam = Find<ks::Camera>(made[kCameraSlot]);
+    gm->inputManager = Find<ks::InputManager>(made[kInputSlot]);
+    gm->bounder = Find<BounderRenTileMap>(made[kWindowSlot]);
+    ks::Ref<RenderMapManager> map = Find<RenderMapManager>(made[kManagerSlot]);
+    // Until the in-level interface carries it, the touch area stands alone over the whole screen.
+    CharacterMovementController::CreateTouchArea(engine.scene(), [map](ks::Vec2 point) {
+        if (map) map->UpdateNewPositionPathFinding(point);
+    });
+}
+
+}  // namespace
+
+void RegisterGamePlayScene(ks::Engine& engine) {
+    if (!engine.GetSystem<ks::PhysicsSystem>()) engine.AddSystem<ks::PhysicsSystem>();
+    // Characters are skeletons: without the system that steps their renderers no attack would end,
+    // and no shot would leave.
+    if (!engine.GetSystem<ks::AnimationSystem>()) engine.AddSystem<ks::AnimationSystem>(engine);
+    std::shared_ptr<const DataShopController> shop = DataManager::instance && DataManager::instance->dataShop
+                                                   ? DataManager::instance->dataShop
+                                                   : LoadCatalogue();
+    const int levels =
+        LevelBuilder::RegisterLevelTemplates(engine, ks::AssetPaths::Resolve("levels").string());
+    const DataResourceInGame resources = DataResourceInGame::Default(levels);
+    CharacterTemplates::Register(engine, resources, shop.get());
+    CombatTemplates::Register(engine, resources);
+    MapTemplates::Register(engine, resources);
+    LevelTemplates::Register(engine, resources);
+    LayerTemplates::Register(engine);
+    engine.RegisterScene(std::string(StringHelper::SCENE_NAME_GAMEPLAY),
+                         [shop](ks::Engine& e) { BuildGamePlay(e, shop); });
+}
+
+void SetGamePlayStartLevel(int index) {
+    PendingStartLevel() = index < 0 ? -1 : index;
+}
+
+nlohmann::json GetGamePlayReport() {
+    const GameManager* gm = GameManager::Instance;
+    if (!gm) return nlohmann::json::object();
+    const char* result = gm->IsWinDeclared() ? "win" : gm->IsPlayerDead() ? "lose" : "none";
+    const LevelManager* level = gm->currentLevel.Get();
+    return {{"level", gm->levelIndex},
+            {"result", result},
+            {"kills", gm->totalTroopKill},
+            {"kill_target", level ? level->GetEnemyCreatorCount() : 0},
+            {"enemies_spawned", gm->enemiesSpawned},
+            {"game_seconds", gm->GetGameSeconds()}};
+}
