@@ -5,8 +5,6 @@
 #include "data/profile/UserProfileController.h"
 #include "level/LevelManager.h"
 #include "level/ObjectPoolManager.h"
-#include "map/BounderRenTileMap.h"
-#include "map/RenderMapManager.h"
 #include "monetization/AnalyticHelper.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -48,7 +46,7 @@ void GameManager::Awake() {
     objectPoolManager = gameObject().GetComponent<ObjectPoolManager>();
     if (!objectPoolManager) objectPoolManager = gameObject().AddComponent<ObjectPoolManager>();
     cameraController = engine().scene().FindObjectOfType<ks::CameraController>();
-    renderMapManager = gameObject().GetComponent<RenderMapManager>();
+    levelMap = gameObject().GetComponent<LevelMap>();
     isGameOver = false;
     isHaveChance = true;
     counterForUpdateCircleCast = timeShouldUpdateCircleCast;
@@ -88,8 +86,7 @@ void GameManager::Start() {
         objectPoolManager->dataResource = &dataResourceInGame;
         objectPoolManager->Init();
     }
-    if (renderMapManager) renderMapManager->Init(this);
-    if (bounder && mainCam) bounder->Init(&mainCam->transform(), mainCam->orthographicSize);
+    if (levelMap) levelMap->InitMap(*this);
     UserProfileController* profile = Profile();
     if (profile && levelIndex < static_cast<int>(profile->dataPlayer.listLevelPlayed.size()) &&
         !profile->dataPlayer.listLevelPlayed[static_cast<size_t>(levelIndex)]) {
@@ -250,7 +247,7 @@ void GameManager::AddLivingEnemy(ks::Character& enemy) {
 
 void GameManager::BossShow(ks::Character* newTarget) {
     bossCharacter_ = newTarget;
-    if (BounderRenTileMap* window = bounder.Get()) window->RenderBossBoundStart();
+    if (levelMap) levelMap->StartBossBound();
     GameplayEvent::Trigger(GameplayEventType::BossShowStart, newTarget);
 }
 

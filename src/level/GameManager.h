@@ -4,6 +4,7 @@
 
 #include "level/DataResourceInGame.h"
 #include "level/GameplayEvent.h"
+#include "level/LevelMap.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/EventBus.h"
 #include "platform/core/GameObject.h"
@@ -37,7 +38,10 @@ public:
     ks::Ref<LevelManager> currentLevel;
     ks::Ref<ObjectPoolManager> objectPoolManager;
     ks::Ref<BounderRenTileMap> bounder;
+    // Set by the map when it wakes beside the game manager.
     ks::Ref<RenderMapManager> renderMapManager;
+    // The map's side of the level (renderer and render window), found on this object when it wakes.
+    ks::Ref<LevelMap> levelMap;
     ks::Ref<ks::Character> mainCharacter;
     ks::Ref<ks::GameObject> objFogPanel;
     // Every spawned enemy and boss until its death step removes it.

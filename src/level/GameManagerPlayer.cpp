@@ -7,7 +7,6 @@
 #include "level/LevelManager.h"
 #include "level/ObjectPoolManager.h"
 #include "level/PlayerStatsBuilder.h"
-#include "map/RenderMapManager.h"
 #include "monetization/AnalyticHelper.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -55,7 +54,7 @@ void GameManager::SetupBoosterAndPlayer() {
     player->playerID = playerId;
     if (LevelManager* level = currentLevel.Get(); level && level->spawnPlayerPosition)
         player->RespawnAt(level->spawnPlayerPosition->transform());
-    if (renderMapManager) renderMapManager->mainCharacter = player;
+    if (levelMap) levelMap->SetMainCharacter(player);
     player->modelObject().transform().SetRotation(kStartFacing);
     if (currentLevel && currentLevel->isNightMap) ApplyNightSettings();
     ShowFxStart();

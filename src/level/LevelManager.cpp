@@ -5,7 +5,6 @@
 #include "level/GameManager.h"
 #include "level/LevelTileMap.h"
 #include "level/LightObjectCreator.h"
-#include "map/RenderMapManager.h"
 #include "platform/core/Engine.h"
 #include "platform/render/TileMapRenderer.h"
 #include "platform/tilemap/TileMap.h"
@@ -34,11 +33,11 @@ void LevelManager::Init() {
 
 void LevelManager::UpdateFrame() {
     GameManager* gm = GameManager::Instance;
-    const RenderMapManager* render = gm ? gm->renderMapManager.Get() : nullptr;
+    const LevelMap* render = gm ? gm->levelMap.Get() : nullptr;
     for (size_t i = 0; i < listEnemyCreator.size(); ++i) {
         EnemyCreator* c = listEnemyCreator[i].Get();
         if (!c) continue;
-        if (render && render->IsInsideBoundMapCurrent(c->transform().position())) c->UpdateFrame();
+        if (render && render->IsInsideMapWindow(c->transform().position())) c->UpdateFrame();
     }
     if (BossCreator* boss = bossCreator.Get()) boss->UpdateFrame();
 }

@@ -21,14 +21,12 @@ namespace {
 
 constexpr float kArenaWalkFactor = 1.6f;
 
-const ks::TileMap* Ground() {
-    const GameManager* gm = GameManager::Instance;
+const ks::TileMap* Ground(const GameManager* gm) {
     const LevelManager* level = gm ? gm->currentLevel.Get() : nullptr;
     return level ? level->groundTileMap : nullptr;
 }
 
-RenderMapManager* Renderer() {
-    GameManager* gm = GameManager::Instance;
+RenderMapManager* Renderer(const GameManager* gm) {
     return gm ? gm->renderMapManager.Get() : nullptr;
 }
 
@@ -46,7 +44,7 @@ void BounderRenTileMap::Init(ks::Transform* follow, float offset) {
         cameraBounder = polygon;
     }
     thresholdMoveBoundFollow = offset;
-    const ks::TileMap* ground = Ground();
+    const ks::TileMap* ground = Ground(gameManager.Get());
     if (typeMapRenderer == TypeMapRender::LoadAllAtOnce) {
         bounderHeightSize = ground ? ground->GetLocalBounds().Size().y : bounderHeightSize;
     } else {
@@ -65,14 +63,14 @@ void BounderRenTileMap::Init(ks::Transform* follow, float offset) {
 void BounderRenTileMap::UpdateBounderSize() {
     ks::BoxCollider2D* box = bounder.Get();
     if (!box) return;
-    const ks::TileMap* ground = Ground();
+    const ks::TileMap* ground = Ground(gameManager.Get());
     const float width = ground ? static_cast<float>(ground->GetCellBounds().Width()) : 0.0f;
     box->SetSize({width, bounderHeightSize});
     box->SetOffset({0.0f, bounderHeightSize / 2.0f});
 }
 
 void BounderRenTileMap::SetPositionAtStart() {
-    const ks::TileMap* ground = Ground();
+    const ks::TileMap* ground = Ground(gameManager.Get());
     if (!ground) return;
     const ks::WorldBounds b = ground->GetLocalBounds();
     transform().SetPosition({b.Center().x, b.min.y});
@@ -89,7 +87,7 @@ ks::Bounds2D BounderRenTileMap::GetWindowBounds() const {
 void BounderRenTileMap::RenderBoundTileMap() {
     lastPosRender = transform().position();
     KS_DEBUG("new Render Bound");
-    RenderMapManager* map = Renderer();
+    RenderMapManager* map = Renderer(gameManager.Get());
     if (!map) return;
     const ks::Bounds2D bounds = GetWindowBounds();
     map->RenderTileMapPathFinding(bounds);
@@ -106,7 +104,7 @@ void BounderRenTileMap::UpdateBounderCamera() {
     polygon->transform().SetPosition(at);
     polygon->SetPoints(
         {b.min - at, ks::Vec2{b.max.x, b.min.y} - at, b.max - at, ks::Vec2{b.min.x, b.max.y} - at});
-    const GameManager* gm = GameManager::Instance;
+    const GameManager* gm = gameManager.Get();
     if (ks::CameraController* cam = gm ? gm->cameraController.Get() : nullptr)
         cam->SetConfiner({b.min, {b.max.x, b.min.y}, b.max, {b.min.x, b.max.y}});
 }
@@ -149,7 +147,8 @@ void BounderRenTileMap::AddWallBlock(ks::Vec2 at, bool blockPath) {
     }
     block->transform().SetParent(&transform(), true);
     block->layer = ks::Layers::WallBoundSide;
-    if (RenderMapManager* map = Renderer(); map && blockPath) map->SetPathFindingBlockAtPosition(at);
+    if (RenderMapManager* map = Renderer(gameManager.Get()); map && blockPath)
+        map->SetPathFindingBlockAtPosition(at);
 }
 
 void BounderRenTileMap::FollowCharacter() {
@@ -182,7 +181,7 @@ void BounderRenTileMap::Update() {
 }
 
 CharacterPathfinder2D* BounderRenTileMap::PlayerFollower() const {
-    const GameManager* gm = GameManager::Instance;
+    const GameManager* gm = gameManager.Get();
     ks::Character* player = gm ? gm->mainCharacter.Get() : nullptr;
     return player ? player->gameObject().GetComponent<CharacterPathfinder2D>() : nullptr;
 }
@@ -193,7 +192,7 @@ void BounderRenTileMap::RenderBossBoundStart() {
 }
 
 bool BounderRenTileMap::WalkToBossArena() {
-    const ks::TileMap* ground = Ground();
+    const ks::TileMap* ground = Ground(gameManager.Get());
     CharacterPathfinder2D* follower = PlayerFollower();
     const ks::Vec2 goal =
         ground ? ks::Vec2{ground->GetLocalBounds().Center().x,
@@ -202,7 +201,7 @@ bool BounderRenTileMap::WalkToBossArena() {
     // Straight to the follower: the touch rules could ignore this walk, and the level would then wait
     // for an arrival that never comes.
     if (follower) {
-        ks::Character* player = GameManager::Instance->mainCharacter.Get();
+        ks::Character* player = gameManager->mainCharacter.Get();
         player->movementType = ks::MovementType::PathFinding;
         if (auto* movement = player->FindAbility<ks::CharacterMovement>()) movement->SetInputAuthority(false);
         ks::Ref<BounderRenTileMap> self(this);
@@ -219,18 +218,18 @@ bool BounderRenTileMap::WalkToBossArena() {
 
 void BounderRenTileMap::RenderBossBoundFinal() {
     bossWalkPending_ = false;
-    const ks::TileMap* ground = Ground();
+    const ks::TileMap* ground = Ground(gameManager.Get());
     const float top = ground ? ground->GetLocalBounds().max.y : transform().position().y;
     transform().SetPosition({transform().position().x, top - 2.0f * thresholdMoveBoundFollow});
     bounderHeightSize = 2.0f * thresholdMoveBoundFollow;
     UpdateBounderSize();
-    if (RenderMapManager* map = Renderer()) {
+    if (RenderMapManager* map = Renderer(gameManager.Get())) {
         const ks::Bounds2D bounds = GetWindowBounds();
         map->RenderTileMapPathFinding(bounds);
         map->CacheBound(bounds);
     }
     UpdateBounderCamera();
     engine().events().Trigger(ks::CameraEvent{ks::CameraEventType::RefreshConfiner, nullptr});
-    if (GameManager* gm = GameManager::Instance) gm->EnableBoss();
+    if (GameManager* gm = gameManager.Get()) gm->EnableBoss();
     if (CharacterPathfinder2D* follower = PlayerFollower()) follower->OnDoneMoving = nullptr;
 }

@@ -11,6 +11,7 @@ class BoxCollider2D;
 class PolygonCollider2D;
 }  // namespace ks
 class CharacterPathfinder2D;
+class GameManager;
 
 // How the render window covers the level.
 enum class TypeMapRender { PathByPath = 0, LoadAllAtOnce = 1 };
@@ -44,6 +45,8 @@ public:
     float tempDistance = 0.0f;
     ks::Vec2 tempPosition;
     bool isInit = false;
+    // The level this window runs in: given before Init (the level's map link does it).
+    ks::Ref<GameManager> gameManager;
 
     // Once at level start with the camera's object and half the camera view's height: sizes and places
     // the window, renders it, builds its walls and confines the camera.

@@ -1,6 +1,5 @@
 #include "map/BoxDespawn.h"
 
-#include "level/GameManager.h"
 #include "level/ObjectPoolManager.h"
 #include "platform/core/Engine.h"
 #include "platform/render/ParticleSystem.h"
@@ -38,8 +37,6 @@ ks::Routine BoxDespawn::I_EndWait() {
     // The effect's children are its sub-systems, so one wait covers the effect and each of them.
     const ks::WaitUntil finished{[this] { return !AnyParticleAlive(); }};
     co_await finished;
-    GameManager* gm = GameManager::Instance;
-    if (ObjectPoolManager* pools = gm ? gm->objectPoolManager.Get() : nullptr)
-        pools->dicPoolFx[index].Store(&gameObject());
+    if (ObjectPoolManager* pool = pools.Get()) pool->dicPoolFx[index].Store(&gameObject());
     gameObject().SetActive(false);
 }

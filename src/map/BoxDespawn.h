@@ -7,6 +7,7 @@
 namespace ks {
 class ParticleSystem;
 }
+class ObjectPoolManager;
 
 // The explosion effect of a box: lives at least liveTime seconds and until its particles have
 // finished, then returns itself to its effect pool.
@@ -16,6 +17,8 @@ public:
     float counterLive = 0.0f;
     // The effect's pool key.
     int index = 0;
+    // The pools it returns to: given by the box that breaks.
+    ks::Ref<ObjectPoolManager> pools;
     // The particle systems of its children, collected at creation.
     std::vector<ks::Ref<ks::ParticleSystem>> sub;
 

@@ -44,7 +44,7 @@ void BoxWall::OnDisable() {
 
 void BoxWall::SetSprite(const std::string& boxSprite) {
     if (ks::SpriteRenderer* r = spriteRen.Get()) r->SetSprite(boxSprite);
-    const GameManager* gm = GameManager::Instance;
+    const GameManager* gm = gameManager.Get();
     indexExplosion = gm ? gm->dataResourceInGame.GetIndexExplosion(boxSprite) : 0;
 }
 
@@ -57,7 +57,7 @@ bool BoxWall::IsUnhitFor(float seconds) const {
 }
 
 void BoxWall::ReturnToPool() {
-    GameManager* gm = GameManager::Instance;
+    GameManager* gm = gameManager.Get();
     if (!gm) return;
     if (ObjectPoolManager* pools = gm->objectPoolManager.Get()) pools->boxWallPool.Store(&gameObject());
     if (RenderMapManager* map = gm->renderMapManager.Get()) map->RemoveBoxAtPosition(storePosition);
@@ -72,18 +72,21 @@ void BoxWall::OnDeath() {
     ReturnToPool();
     const ks::Vec2 at = transform().position();
     engine().events().Trigger(ks::SoundRequest{GetSoundAssetName(NameSound::BOX_EXPLOSION), at, false});
-    GameManager* gm = GameManager::Instance;
+    GameManager* gm = gameManager.Get();
     ObjectPoolManager* pools = gm ? gm->objectPoolManager.Get() : nullptr;
     ks::GameObject* fx = pools ? pools->GetBoxFXExplosion(indexExplosion) : nullptr;
     if (!fx) return;
-    if (auto* despawn = fx->GetComponent<BoxDespawn>()) despawn->Init(indexExplosion);
+    if (auto* despawn = fx->GetComponent<BoxDespawn>()) {
+        despawn->pools = pools;
+        despawn->Init(indexExplosion);
+    }
     fx->transform().SetPosition(at);
     fx->SetActive(true);
 }
 
 void BoxWall::OnTap() {
     if (!Working) return;
-    if (GameManager* gm = GameManager::Instance) gm->TrySetTargetBoxWallShootForPlayer(&transform());
+    if (GameManager* gm = gameManager.Get()) gm->TrySetTargetBoxWallShootForPlayer(&transform());
 }
 
 bool BoxWall::AcceptsPointer(ks::Vec2 screen) {

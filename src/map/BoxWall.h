@@ -11,6 +11,7 @@ namespace ks {
 class Health;
 class SpriteRenderer;
 }  // namespace ks
+class GameManager;
 
 // A breakable box or wall placed by the tile-map renderer for a box tile. The player can tap it to
 // shoot at it; it explodes when its health dies and goes back to its pool when it falls below the
@@ -26,6 +27,8 @@ public:
     ks::Ref<ks::Health> _health;
     // The tile cell this box stands for.
     ks::Cell storePosition;
+    // The level it stands in (its pools, renderer and the player's targets): given by the renderer.
+    ks::Ref<GameManager> gameManager;
     // Which explosion effect plays when it breaks.
     int indexExplosion = 0;
 

@@ -8,6 +8,7 @@
 #include "map/BoxDespawn.h"
 #include "map/BoxWall.h"
 #include "map/CharacterPathfinder2D.h"
+#include "map/LevelMapLink.h"
 #include "map/ObstacleCollider.h"
 #include "map/RenderMapManager.h"
 #include "platform/core/Engine.h"
@@ -93,11 +94,13 @@ void BuildWallBlock(ks::GameObject& root) {
     root.AddComponent<ks::BoxCollider2D>()->SetSize({1.0f, 1.0f});
 }
 
-// The tile-map renderer sits on the game manager's object, which finds it there when it wakes.
+// The tile-map renderer and the level's link to it sit on the game manager's object, which finds
+// them there when it wakes.
 void AddRenderMap(ks::GameObject& root) {
     auto* map = root.AddComponent<RenderMapManager>();
     // Only solid obstacles hide an enemy from a touch beside it: boxes can be shot through.
     map->layerObstacle = ks::LayerMask::FromLayer(ks::Layers::Obstacle);
+    root.AddComponent<LevelMapLink>();
 }
 
 }  // namespace

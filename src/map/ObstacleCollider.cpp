@@ -1,6 +1,5 @@
 #include "map/ObstacleCollider.h"
 
-#include "level/GameManager.h"
 #include "level/ObjectPoolManager.h"
 #include "map/RenderMapManager.h"
 #include "platform/physics/Collider.h"
@@ -19,8 +18,6 @@ void ObstacleCollider::SetTrigger(bool isTrue) {
 
 void ObstacleCollider::OnDeath() {
     gameObject().SetActive(false);
-    GameManager* gm = GameManager::Instance;
-    if (!gm) return;
-    if (ObjectPoolManager* pools = gm->objectPoolManager.Get()) pools->obstaclePool.Store(&gameObject());
-    if (RenderMapManager* map = gm->renderMapManager.Get()) map->RemoveObstacleAtPosition(storePosition);
+    if (ObjectPoolManager* pool = pools.Get()) pool->obstaclePool.Store(&gameObject());
+    if (RenderMapManager* map = renderMap.Get()) map->RemoveObstacleAtPosition(storePosition);
 }

@@ -6,6 +6,8 @@
 namespace ks {
 class Collider;
 }
+class ObjectPoolManager;
+class RenderMapManager;
 
 // The collider the tile-map renderer places for an obstacle tile (solid) or a ground tile (trigger).
 class ObstacleCollider : public ks::Behaviour {
@@ -14,6 +16,9 @@ public:
     ks::Ref<ks::Collider> coll;
     // The tile cell this collider stands for.
     ks::Cell storePosition;
+    // Where it returns and whom it tells when it drops out: given by the renderer that places it.
+    ks::Ref<ObjectPoolManager> pools;
+    ks::Ref<RenderMapManager> renderMap;
 
     // Puts the object on a physics layer.
     void SetLayer(int layer);

@@ -120,6 +120,7 @@ void RenderMapManager::RenderBoxMap(const ks::Bounds2D& bounds) {
             object->SetActive(true);
             object->transform().SetPosition(p);
             object->transform().SetLocalZ(kBoxDepth);
+            box->gameManager = gameManager;
             box->SetSprite(layer->GetSprite(c));
             box->SetStorePosition(c);
         } else if (p.y < bounds.min.y - kDropMargin && it != dictBreakableBoxPosition.end() && it->second) {
@@ -164,6 +165,8 @@ void RenderMapManager::PlaceObstacle(ks::TileMap& layer, ks::Cell cell, bool tri
     collider->SetTrigger(trigger);
     collider->SetLayer(LayerOfTileMap(&layer));
     collider->SetStorePosition(cell);
+    collider->pools = pools;
+    collider->renderMap = this;
     // A pooled collider may have served the other kind before.
     object->name = trigger ? "Ground" : "Obstacle";
 }

@@ -1,14 +1,13 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include "TestDir.h"
-
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "TestDir.h"
 #include "data/catalogue/CatalogueLoader.h"
 #include "data/profile/DataManager.h"
 #include "data/profile/UserProfileController.h"
@@ -18,6 +17,7 @@
 #include "level/GameManager.h"
 #include "level/LevelManager.h"
 #include "level/ObjectPoolManager.h"
+#include "map/LevelMapLink.h"
 #include "map/RenderMapManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -117,6 +117,7 @@ protected:
                          root.AddComponent<RenderMapManager>();
                          root.AddComponent<ObjectPoolManager>();
                          root.AddComponent<GameManager>()->dataResourceInGame = res;
+                         root.AddComponent<LevelMapLink>();
                      },
                      "GameManager")
                  ->GetComponent<GameManager>();

@@ -6,6 +6,7 @@
 #include "level/ObjectPoolManager.h"
 #include "map/BounderRenTileMap.h"
 #include "map/BoxWall.h"
+#include "map/LevelMapLink.h"
 #include "map/MapTemplates.h"
 #include "map/RenderMapManager.h"
 #include "platform/core/Log.h"
@@ -98,6 +99,7 @@ void MapFixture::StartLevel(float orthographicSize, ks::Vec2 cameraAt) {
             gm->currentLevel = level;
             gm->mainCam = camera;
             gm->bounder = window;
+            root.AddComponent<LevelMapLink>();
         },
         "GameManager");
     engine.Step(0.02f);
