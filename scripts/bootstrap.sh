@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game needs (only the missing ones), configures and builds.
 #   scripts/bootstrap.sh play [game options...]   build the release game and start it
-#   scripts/bootstrap.sh test                     build release and sanitizer builds, run every test
+#   scripts/bootstrap.sh test                     check the include order, build release and sanitizer
+#                                                 builds, run every test
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 PACKAGES=(build-essential cmake ninja-build pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libbox2d-dev nlohmann-json3-dev libsqlite3-dev libcli11-dev
-  libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core)
+  libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core python3)
 
 install_missing() {
   local missing=()
@@ -48,6 +49,8 @@ case "$mode" in
     ;;
   test)
     install_missing
+    # The include order first: it takes a moment and names the file and line at fault.
+    python3 tools/include_order/check_include_order.py
     build release
     ctest --preset release -j "$(jobs)"
     build asan
