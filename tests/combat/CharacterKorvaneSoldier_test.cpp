@@ -37,7 +37,6 @@ protected:
         gm->mainCharacter = soldier;
         RecordShots();
     }
-    void TearDown() override { GameManager::ResetStatics(); }
     ks::Character* Enemy(ks::Vec2 at) {
         ks::Character* e = MakeCharacter("Enemy", at, ks::CharacterType::AI);
         gm->AddLivingEnemy(*e);

@@ -27,7 +27,6 @@ protected:
         auto* gm = engine.scene().CreateObject("GameManager")->AddComponent<GameManager>();
         gm->mainCharacter = player;
     }
-    void TearDown() override { GameManager::ResetStatics(); }
 };
 
 TEST_F(RotationTest, InstantMovementFacingKeepsTheFacingWhenStopping) {

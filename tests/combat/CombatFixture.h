@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "GameStatics.h"
 #include "combat/CombatTemplates.h"
 #include "level/CharacterStat.h"
 #include "level/DataResourceInGame.h"
@@ -27,6 +28,7 @@ namespace combat_test {
 class CombatFixture : public ::testing::Test {
 protected:
     CombatFixture() : engine(std::make_unique<ks::ManualClock>(), 11) {
+        ResetGameStatics();
         physics = &engine.AddSystem<ks::PhysicsSystem>();
         engine.time().fixedDeltaTime = kDt;
         resources = DataResourceInGame::Default(0);
@@ -34,6 +36,8 @@ protected:
         pools = engine.scene().CreateObject("Pools")->AddComponent<ObjectPoolManager>();
         pools->dataResource = &resources;
     }
+
+    ~CombatFixture() override { ResetGameStatics(); }
 
     static constexpr float kDt = 0.02f;
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "GameStatics.h"
 #include "TestDir.h"
 #include "data/catalogue/CatalogueLoader.h"
 #include "data/profile/DataManager.h"
@@ -57,16 +58,13 @@ inline LevelLayout Layout(ks::Vec2 spawn, std::vector<ks::Vec2> enemies = {},
 class LevelFixture : public ::testing::Test {
 protected:
     LevelFixture() : engine(std::make_unique<ks::ManualClock>(), 7) {
+        ResetGameStatics();
         physics = &engine.AddSystem<ks::PhysicsSystem>();
         ks::Log::SetQuiet(true);
         dir_ = UniqueTestDir("ks_level");
         std::filesystem::remove_all(dir_);
         store_ = ks::Settings::Open(dir_.string()).store;
         ks::Settings::SetInstance(store_.get());
-        GameManager::ResetStatics();
-        GameoverController::ResetStatics();
-        UI_Booster::ResetStatics();
-        DataManager::ResetStatics();
         auto shop = std::make_shared<DataShopController>();
         ContentReport report;
         CatalogueLoader::Load(std::string(KS_SOURCE_DIR) + "/assets/catalogue", *shop, report);
@@ -81,12 +79,9 @@ protected:
     }
     ~LevelFixture() override {
         engine.scene().DestroyNonPersistent();
-        DataManager::ResetStatics();
-        GameManager::ResetStatics();
-        ks::Settings::SetInstance(nullptr);
+        ResetGameStatics();
         store_.reset();
         std::filesystem::remove_all(dir_);
-        ks::Log::SetQuiet(false);
     }
 
     // Registers the test level and builds the game manager; the first frame starts the level.

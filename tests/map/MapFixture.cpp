@@ -1,5 +1,6 @@
 #include "MapFixture.h"
 
+#include "GameStatics.h"
 #include "level/EnemyCreator.h"
 #include "level/LevelManager.h"
 #include "level/LevelTileMap.h"
@@ -23,6 +24,7 @@
 namespace maptest {
 
 MapFixture::MapFixture() : engine(std::make_unique<ks::ManualClock>(), 11) {
+    ResetGameStatics();
     ks::Log::SetQuiet(true);
     engine.AddSystem<ks::PhysicsSystem>();
     engine.AddSystem<ks::RenderSystem>(engine);
@@ -31,9 +33,7 @@ MapFixture::MapFixture() : engine(std::make_unique<ks::ManualClock>(), 11) {
 
 MapFixture::~MapFixture() {
     engine.scene().DestroyNonPersistent();
-    GameManager::ResetStatics();
-    BoxWall::ResetStatics();
-    ks::Log::SetQuiet(false);
+    ResetGameStatics();
 }
 
 std::vector<std::string> MapFixture::Field(int width, int height) {
