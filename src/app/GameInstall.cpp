@@ -1,17 +1,25 @@
 #include "app/GameInstall.h"
 
+#include <memory>
+#include <string_view>
+
 #include "app/App.h"
 #include "app/PlatformInstall.h"
 #include "app/autoplay/AutoplayBot.h"
 #include "app/demo/WorldDemoScene.h"
-#include "app/scenes/GamePlayScene.h"
 #include "app/demo/framework/FrameworkDemo.h"
 #include "app/demo/gallery/UIGallery.h"
+#include "app/scenes/GamePlayScene.h"
+#include "monetization/AnalyticHelper.h"
+#include "platform/services/LocalAnalyticsService.h"
 
 namespace ks {
 
 void InstallGame(App& app) {
     InstallPlatform(app);
+    // Analytics go to the local stand-in: one JSON line an event in the data folder.
+    auto analytics = std::make_shared<LocalAnalyticsService>(app.dataDir() + "/analytics.jsonl");
+    AnalyticHelper::SetSink([analytics](std::string_view name) { analytics->LogEvent(name); });
     RegisterWorldDemoScene(app.engine());
     RegisterFrameworkDemoScene(app.engine());
     RegisterUIGalleryScene(app.engine());

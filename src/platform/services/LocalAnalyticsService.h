@@ -1,0 +1,40 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "platform/services/AnalyticsService.h"
+
+namespace ks {
+
+// The stand-in for a real analytics provider: every event and screen is appended to a file as one
+// JSON line ({"kind":"event","name":"LEVEL_1_WIN","unix_ms":...}), so a run can be read back. The
+// remote configuration has nothing to fetch; its outcome is scripted (activated unless told not to).
+class LocalAnalyticsService final : public AnalyticsService {
+public:
+    using Now = std::function<int64_t()>;  // milliseconds since 1970-01-01 UTC
+
+    // Appends to the file at `path` (made on the first line). `now` stamps the lines; empty reads the
+    // wall clock.
+    explicit LocalAnalyticsService(std::string path, Now now = {});
+
+    void LogEvent(std::string_view name) override;
+    void LogScreen(std::string_view screen) override;
+    // Calls `done` at once with the scripted outcome.
+    void FetchAndActivate(std::function<void(bool activated)> done) override;
+
+    // The outcome the next fetches report.
+    void SetFetchOutcome(bool activated) { fetchActivates_ = activated; }
+    // The file lines go to.
+    const std::string& GetPath() const { return path_; }
+
+private:
+    void Append(std::string_view kind, std::string_view name);
+
+    std::string path_;
+    Now now_;
+    bool fetchActivates_ = true;
+    bool warned_ = false;
+};
+
+}  // namespace ks
