@@ -6,6 +6,7 @@
 
 #include "GameStatics.h"
 #include "TestDir.h"
+#include "app/scenes/GamePlayScene.h"
 #include "data/profile/DataManager.h"
 #include "level/GameManager.h"
 #include "platform/core/Engine.h"
@@ -13,13 +14,14 @@
 #include "platform/storage/Settings.h"
 
 // What a test of the real game-play scene needs around its engine: a fresh settings store of its
-// own, the game's statics reset before and after, and every object torn down before the store goes.
-// Declare it after the engine, so it is destroyed first.
+// own, the game's statics (and the scene's pending level choice) reset before and after, and every object
+// torn down before the store goes. Declare it after the engine, so it is destroyed first.
 class GameTestSession {
 public:
     GameTestSession(ks::Engine& engine, const std::string& prefix)
         : engine_(engine), dir_(UniqueTestDir(prefix)) {
         ResetGameStatics();
+        SetGamePlayStartLevel(-1);
         ks::Log::SetQuiet(true);
         std::filesystem::remove_all(dir_);
         store_ = ks::Settings::Open(dir_.string()).store;
@@ -31,6 +33,7 @@ public:
             engine_.scene().Destroy(root);
         engine_.Step(0.0f);
         ResetGameStatics();
+        SetGamePlayStartLevel(-1);
         store_.reset();
         std::filesystem::remove_all(dir_);
     }
