@@ -6,7 +6,6 @@
 #include "combat/CombatTemplates.h"
 #include "data/catalogue/CatalogueLoader.h"
 #include "data/profile/DataManager.h"
-#include "data/profile/PlayerPrefManager.h"
 #include "data/profile/StringHelper.h"
 #include "data/profile/UserProfileController.h"
 #include "level/CharacterTemplates.h"
@@ -74,14 +73,6 @@ void BuildGamePlay(ks::Engine& engine) {
     // Characters are skeletons: without the system that steps their renderers no attack would end,
     // and no shot would leave.
     if (!engine.GetSystem<ks::AnimationSystem>()) engine.AddSystem<ks::AnimationSystem>(engine);
-    if (PendingStartLevel() >= 0) {
-        // A data manager made in this build wakes after it, so it reads the choice from the store.
-        if (DataManager::instance && DataManager::instance->userProfile)
-            DataManager::instance->userProfile->SetCurrentMapChoose(PendingStartLevel());
-        else
-            PlayerPrefManager::SetDataUserSimple(USER_DATA_SIMPLE::CURRENT_LEVEL, PendingStartLevel());
-        PendingStartLevel() = -1;
-    }
     EnsureDataManager(engine);
     const int levels =
         LevelBuilder::RegisterLevelTemplates(engine, ks::AssetPaths::Resolve("levels").string());
@@ -104,6 +95,10 @@ void BuildGamePlay(ks::Engine& engine) {
             root.AddComponent<ObjectPoolManager>();
             auto* gm = root.AddComponent<GameManager>();
             gm->dataResourceInGame = resources;
+            // The command line's choice is for the first build only; later loads (the next level,
+            // a retry) follow the player's progress again.
+            gm->startLevelOverride = PendingStartLevel();
+            PendingStartLevel() = -1;
             gm->layerMaskAllObstacle =
                 ks::LayerMask::FromLayer(ks::Layers::Obstacle) | ks::LayerMask::FromLayer(ks::Layers::Box);
             gm->layerMaskObstacleNotCountBox = ks::LayerMask::FromLayer(ks::Layers::Obstacle);
