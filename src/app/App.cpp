@@ -55,6 +55,15 @@ void App::SetFirstScene(const std::string& name) {
 App::App(AppOptions options) : options_(std::move(options)) {}
 
 App::~App() {
+    if (engine_) {
+        // Destroyed through the scene, every object's OnDestroy runs, so game-wide pointers to them
+        // (the data manager, the game manager) do not outlive this run; a second App in the same
+        // process (the tests) would otherwise find them dangling.
+        engine_->scene().DestroyNonPersistent();
+        for (GameObject* root : std::vector<GameObject*>(engine_->scene().roots()))
+            engine_->scene().Destroy(root);
+        engine_->Step(0.0f);
+    }
     engine_.reset();
     if (Settings::Instance() == settings_.get()) Settings::SetInstance(nullptr);
     Log::SetFile("");
