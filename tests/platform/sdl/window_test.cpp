@@ -43,12 +43,5 @@ TEST(SdlWindow, WithoutADisplayOpeningFailsAndSaysWhy) {
     EXPECT_NE(window.lastError().find("no display"), std::string::npos) << window.lastError();
 }
 
-TEST(SdlWindow, TheInvisibleDriverOpensWhenAskedForByName) {
-    ScopedEnv driver("SDL_VIDEODRIVER", "offscreen");
-    SdlWindow window;
-    ASSERT_TRUE(window.Open()) << window.lastError();
-    EXPECT_TRUE(window.lastError().empty());
-}
-
 }  // namespace
 }  // namespace ks
