@@ -37,6 +37,7 @@ private:
 TEST(SdlWindow, WithoutADisplayOpeningFailsAndSaysWhy) {
     ScopedEnv display("DISPLAY", nullptr), wayland("WAYLAND_DISPLAY", nullptr),
         driver("SDL_VIDEODRIVER", nullptr);
+    ScopedEnv runtime("XDG_RUNTIME_DIR", "/nonexistent");  // no default Wayland socket either
     SdlWindow window;
     EXPECT_FALSE(window.Open());
     EXPECT_FALSE(window.isOpen());
