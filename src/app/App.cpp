@@ -4,8 +4,11 @@
 #include <cstdio>
 #include <fstream>
 
+#include "app/AppContentCheck.h"
 #include "app/GameInstall.h"
+#include "data/profile/PlayerPrefManager.h"
 #include "platform/core/Log.h"
+#include "platform/render/AssetPaths.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Settings.h"
 
@@ -42,12 +45,25 @@ nlohmann::json DumpObject(GameObject& o, int depth) {
 
 }  // namespace
 
-void App::AddInstaller(Installer installer) { Installers().push_back(std::move(installer)); }
-void App::SetFirstScene(const std::string& name) { FirstScene() = name; }
+void App::AddInstaller(Installer installer) {
+    Installers().push_back(std::move(installer));
+}
+void App::SetFirstScene(const std::string& name) {
+    FirstScene() = name;
+}
 
 App::App(AppOptions options) : options_(std::move(options)) {}
 
 App::~App() {
+    if (engine_) {
+        // Destroyed through the scene, every object's OnDestroy runs, so game-wide pointers to them
+        // (the data manager, the game manager) do not outlive this run; a second App in the same
+        // process (the tests) would otherwise find them dangling.
+        engine_->scene().DestroyNonPersistent();
+        for (GameObject* root : std::vector<GameObject*>(engine_->scene().roots()))
+            engine_->scene().Destroy(root);
+        engine_->Step(0.0f);
+    }
     engine_.reset();
     if (Settings::Instance() == settings_.get()) Settings::SetInstance(nullptr);
     Log::SetFile("");
@@ -71,22 +87,70 @@ nlohmann::json App::DumpState() const {
     return j;
 }
 
-bool App::Prepare(std::string& error) {
+void App::Stop(ExitCode code, const std::string& message) {
+    Log::Error(message);
+    if (!stop_) stop_ = AppFailure{code, message};
+}
+
+int App::StopCode(int code) const {
+    return stop_ ? static_cast<int>(stop_->code) : code;
+}
+
+bool App::OpenDataFolder(AppFailure& failure) {
     dataDir_ = options_.dataDir.empty() ? DefaultDataFolder() : options_.dataDir;
-    if (!EnsureFolder(dataDir_, &error)) return false;
+    failure.code = ExitCode::CannotWriteData;
+    if (!EnsureFolder(dataDir_, &failure.message)) return false;
     Log::SetFile(dataDir_ + "/korvane.log");
     Settings::OpenResult opened = Settings::Open(dataDir_);
-    if (opened.locked) {
-        error = opened.message.empty() ? "another Korvane Soldier is using " + dataDir_ : opened.message;
-        return false;
-    }
     if (!opened.store) {
-        error = opened.message;
+        failure.code = opened.failure == Settings::Failure::InUse ? ExitCode::DataFolderInUse
+                                                                  : ExitCode::CannotWriteData;
+        failure.message = opened.message;
         return false;
     }
     if (opened.recovered) Log::Warning(opened.message);
     settings_ = std::move(opened.store);
     Settings::SetInstance(settings_.get());
+    return true;
+}
+
+bool App::CheckContent(const std::string& scene, AppFailure& failure) {
+    const auto started = std::chrono::steady_clock::now();
+    ContentCheckDef def;
+    def.assetsDir = AssetPaths::Root().string();
+    if (scene == "GamePlay") {
+        const int shipped = CountShippedLevels(def.assetsDir);
+        def.level = options_.level ? *options_.level
+                                   : PlayerPrefManager::GetDataUserSimple(USER_DATA_SIMPLE::CURRENT_LEVEL);
+        // A level past the last plays the last, as the game itself does for a stored one.
+        if (shipped > 0 && (def.level < 0 || def.level >= shipped)) {
+            if (options_.level)
+                std::fprintf(stderr, "korvane: --level %d: there are %d levels (0 to %d); playing level %d\n",
+                             def.level, shipped, shipped - 1, shipped - 1);
+            def.level = shipped - 1;
+        }
+        if (options_.level) options_.level = def.level;
+    }
+    const ContentReport report = CheckStartupContent(def);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    report_["content_check_seconds"] = seconds;
+    Log::Info("content: checked " + def.assetsDir + " in " + std::to_string(seconds * 1000.0) + " ms");
+    if (report.IsClean()) return true;
+    failure = {ExitCode::BadInput, "the game's content is broken:\n" + report.ToText()};
+    if (failure.message.back() == '\n') failure.message.pop_back();
+    return false;
+}
+
+bool App::Prepare(AppFailure& failure) {
+    if (options_.headless && !options_.frames && !options_.maxSeconds && options_.scriptPath.empty()) {
+        failure = {ExitCode::BadInput, "--headless needs --frames, --max-seconds or --script"};
+        return false;
+    }
+    if (!OpenDataFolder(failure)) return false;
+    if (!options_.assetsDir.empty()) AssetPaths::SetRoot(options_.assetsDir);
+    std::string scene = options_.scene.empty() ? FirstScene() : options_.scene;
+    if ((options_.level || options_.autoplay) && options_.scene.empty()) scene = "GamePlay";
+    if (!CheckContent(scene, failure)) return false;
 
     std::unique_ptr<Clock> clock;
     if (options_.headless) clock = std::make_unique<ManualClock>();
@@ -114,12 +178,11 @@ bool App::Prepare(std::string& error) {
                                            }});
     for (auto& install : Installers()) install(*this);
 
-    if (!options_.scriptPath.empty() && !script_.LoadFile(options_.scriptPath, error)) return false;
-    std::string scene = options_.scene.empty() ? FirstScene() : options_.scene;
-    if ((options_.level || options_.autoplay) && options_.scene.empty()) scene = "GamePlay";
+    failure.code = ExitCode::BadInput;
+    if (!options_.scriptPath.empty() && !script_.LoadFile(options_.scriptPath, failure.message)) return false;
     if (!engine_->HasScene(scene)) {
-        error = "no scene named \"" + scene + "\"; scenes:";
-        for (auto& n : engine_->SceneNames()) error += " " + n;
+        failure.message = "no scene named \"" + scene + "\"; scenes:";
+        for (auto& n : engine_->SceneNames()) failure.message += " " + n;
         return false;
     }
     engine_->LoadScene(scene);
@@ -137,14 +200,10 @@ bool App::StepScript() {
 }
 
 int App::Run() {
-    if (options_.headless && !options_.frames && !options_.maxSeconds && options_.scriptPath.empty()) {
-        std::fprintf(stderr, "korvane: --headless needs --frames, --max-seconds or --script\n");
-        return 2;
-    }
-    std::string error;
-    if (!Prepare(error)) {
-        std::fprintf(stderr, "korvane: %s\n", error.c_str());
-        return error.find("another") != std::string::npos || error.find("lock") != std::string::npos ? 3 : 2;
+    AppFailure failure;
+    if (!Prepare(failure)) {
+        std::fprintf(stderr, "korvane: %s\n", failure.message.c_str());
+        return static_cast<int>(failure.code);
     }
     return options_.headless ? RunHeadless() : RunWindow();
 }
@@ -159,21 +218,24 @@ int App::RunHeadless() {
         if (frameLimit >= 0 && engine_->time().frameCount >= frameLimit) break;
         if (secondsLimit >= 0 && engine_->time().unscaledTime + 1e-9 >= secondsLimit) break;
         if (!StepScript()) {
-            code = 2;
+            code = static_cast<int>(ExitCode::BadInput);
             break;
         }
-        if (engine_->quitRequested()) break;
+        if (engine_->quitRequested() || stop_) break;
         if (frameLimit < 0 && secondsLimit < 0 && script_.finished()) break;
         clock->Advance(kHeadlessStep);
         engine_->Step(kHeadlessStep);
-        if (engine_->quitRequested()) break;
+        if (engine_->quitRequested() || stop_) break;
     }
-    report_["real_seconds"] = std::chrono::duration<double>(std::chrono::steady_clock::now() - realStart).count();
+    report_["real_seconds"] =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - realStart).count();
     return Finish(code);
 }
 
 int App::Finish(int code) {
-    if (options_.headless && !options_.screenshotPath.empty() && !SaveHeadlessScreenshot(options_.screenshotPath))
+    code = StopCode(code);
+    if (options_.headless && !options_.screenshotPath.empty() &&
+        !SaveHeadlessScreenshot(options_.screenshotPath))
         code = code ? code : 2;
     engine_->SendApplicationQuit();
     if (!options_.reportPath.empty()) {
@@ -183,6 +245,7 @@ int App::Finish(int code) {
         report_["game_seconds"] = engine_->time().time;
         if (!report_.contains("real_seconds")) report_["real_seconds"] = engine_->time().realtimeSinceStartup;
         if (scriptFailed_) report_["script_error"] = script_.error();
+        if (stop_) report_["error"] = stop_->message;
         for (auto& fill : reportFillers_) fill(report_);
         std::ofstream out(options_.reportPath);
         if (!out) {
@@ -192,6 +255,7 @@ int App::Finish(int code) {
         out << report_.dump(2) << '\n';
     }
     if (scriptFailed_) std::fprintf(stderr, "korvane: %s\n", script_.error().c_str());
+    if (stop_) std::fprintf(stderr, "korvane: %s\n", stop_->message.c_str());
     return code;
 }
 

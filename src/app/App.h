@@ -2,9 +2,11 @@
 #include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "app/AppExit.h"
 #include "app/AppOptions.h"
 #include "app/ScriptRunner.h"
 #include "platform/core/Engine.h"
@@ -26,8 +28,13 @@ public:
     explicit App(AppOptions options);
     ~App();
 
-    // Runs to the end; returns the process exit code.
+    // Runs to the end; returns the process exit code (see ExitCode).
     int Run();
+    // Ends the run after the current frame with `code`; `message` (naming what failed) is logged and
+    // printed when the run ends. The first stop counts; later ones are only logged. This is how a
+    // failure found during the run (e.g. a save that could not be written: CannotWriteData) sets
+    // the exit code.
+    void Stop(ExitCode code, const std::string& message);
 
     Engine& engine() { return *engine_; }
     const AppOptions& options() const { return options_; }
@@ -35,7 +42,9 @@ public:
     // The JSON summary written by --report; anyone may add fields (snake_case keys).
     nlohmann::json& report() { return report_; }
     // Adds fields to the report when the run ends (called in the order added).
-    void AddReportFiller(std::function<void(nlohmann::json&)> filler) { reportFillers_.push_back(std::move(filler)); }
+    void AddReportFiller(std::function<void(nlohmann::json&)> filler) {
+        reportFillers_.push_back(std::move(filler));
+    }
     // Adds a section to the state that the script's "dump" writes.
     void AddStateProvider(const std::string& name, StateProvider provider);
     nlohmann::json DumpState() const;
@@ -43,7 +52,9 @@ public:
     Settings* settings() const { return settings_.get(); }
 
     // Sees every window event first; returning true keeps the default handling away.
-    void SetWindowEventHook(std::function<bool(const WindowEvent&)> hook) { windowEventHook_ = std::move(hook); }
+    void SetWindowEventHook(std::function<bool(const WindowEvent&)> hook) {
+        windowEventHook_ = std::move(hook);
+    }
     // Writes a PNG of the current frame drawn without a window. False (and a log line) on failure.
     bool SaveHeadlessScreenshot(const std::string& path);
     // Size of headless screenshots (the 1080 x 1920 screen at half size).
@@ -60,7 +71,10 @@ public:
     static void SetFirstScene(const std::string& name);
 
 private:
-    bool Prepare(std::string& error);
+    bool Prepare(AppFailure& failure);
+    bool OpenDataFolder(AppFailure& failure);
+    bool CheckContent(const std::string& scene, AppFailure& failure);
+    int StopCode(int code) const;
     int RunHeadless();
     int RunWindow();
     bool StepScript();
@@ -76,7 +90,8 @@ private:
     std::vector<std::function<void(nlohmann::json&)>> reportFillers_;
     std::string dataDir_;
     bool scriptFailed_ = false;
-    std::string pendingScreenshot_;  // window mode: written after the next frame is drawn
+    std::optional<AppFailure> stop_;  // set by Stop
+    std::string pendingScreenshot_;   // window mode: written after the next frame is drawn
     std::function<bool(const WindowEvent&)> windowEventHook_;
 };
 

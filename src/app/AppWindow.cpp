@@ -15,22 +15,30 @@ namespace ks {
 void App::HandleWindowEvent(const WindowEvent& e) {
     if (windowEventHook_ && windowEventHook_(e)) return;
     switch (e.kind) {
-        case WindowEvent::Kind::Back: engine_->events().Trigger(BackKeyPressed{}); break;
+        case WindowEvent::Kind::Back:
+            engine_->events().Trigger(BackKeyPressed{});
+            break;
         case WindowEvent::Kind::Quit:
             engine_->SendApplicationQuit();
             engine_->RequestQuit();
             break;
-        case WindowEvent::Kind::FocusLost: engine_->SendApplicationPause(true); break;
-        case WindowEvent::Kind::FocusGained: engine_->SendApplicationPause(false); break;
-        default: break;
+        case WindowEvent::Kind::FocusLost:
+            engine_->SendApplicationPause(true);
+            break;
+        case WindowEvent::Kind::FocusGained:
+            engine_->SendApplicationPause(false);
+            break;
+        default:
+            break;
     }
 }
 
 int App::RunWindow() {
     SdlWindow window;
     if (!window.Open()) {
-        std::fprintf(stderr, "korvane: cannot open the game window (no display?); try --headless\n");
-        return 2;
+        std::fprintf(stderr, "korvane: cannot open the game window: %s; --headless runs without one\n",
+                     window.lastError().c_str());
+        return static_cast<int>(ExitCode::NoDisplay);
     }
     RenderSystem* render = engine_->GetSystem<RenderSystem>();
     int code = 0;
@@ -40,7 +48,7 @@ int App::RunWindow() {
         if (failed) code = 2;
         // After a quit or a failed script line one more frame is drawn (not simulated), so a
         // screenshot asked for just before it is still written.
-        const bool last = failed || engine_->quitRequested();
+        const bool last = failed || engine_->quitRequested() || stop_.has_value();
         if (!last) engine_->Frame();
         if (render) window.Render(render->BuildDrawList());
         if (!pendingScreenshot_.empty()) {

@@ -100,7 +100,9 @@ void GameManager::Start() {
 void GameManager::LoadLevel() {
     if (!currentLevel) {
         const UserProfileController* profile = Profile();
-        const int wanted = profile ? profile->dataPlayer.currentLevel : 0;
+        const int wanted = startLevelOverride >= 0 ? startLevelOverride
+                           : profile               ? profile->dataPlayer.currentLevel
+                                                   : 0;
         const int count = static_cast<int>(dataResourceInGame.listLevels.size());
         levelIndex = wanted;
         if (count > 0 && (wanted < 0 || wanted >= count)) {

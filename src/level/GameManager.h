@@ -70,6 +70,9 @@ public:
     // Enemies created by the level's markers so far, and the level index actually loaded.
     int enemiesSpawned = 0;
     int levelIndex = 0;
+    // The level asked for on the command line for this run (-1: the player's current level). Never
+    // stored: a choice made for one run leaves the saved progress as it was.
+    int startLevelOverride = -1;
 
     // Game seconds since the level started.
     double GetGameSeconds() const;

@@ -104,9 +104,17 @@ void BounderRenTileMap::UpdateBounderCamera() {
     polygon->transform().SetPosition(at);
     polygon->SetPoints(
         {b.min - at, ks::Vec2{b.max.x, b.min.y} - at, b.max - at, ks::Vec2{b.min.x, b.max.y} - at});
+    // The window reaches past the map's top row once the player nears it; the camera stays on the
+    // map, or it would show a black band above the top row.
     const GameManager* gm = gameManager.Get();
+    ks::Bounds2D view = b;
+    if (const ks::TileMap* ground = Ground(gm)) {
+        const ks::WorldBounds map = ground->GetLocalBounds();
+        view.min.y = std::max(view.min.y, map.min.y);
+        view.max.y = std::max(view.min.y, std::min(view.max.y, map.max.y));
+    }
     if (ks::CameraController* cam = gm ? gm->cameraController.Get() : nullptr)
-        cam->SetConfiner({b.min, {b.max.x, b.min.y}, b.max, {b.min.x, b.max.y}});
+        cam->SetConfiner({view.min, {view.max.x, view.min.y}, view.max, {view.min.x, view.max.y}});
 }
 
 void BounderRenTileMap::BuildWalls(const ks::Bounds2D& b) {

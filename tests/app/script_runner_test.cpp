@@ -28,12 +28,68 @@ TEST_P(ScriptErrors, NameTheLine) {
     EXPECT_NE(error.find(GetParam().expected), std::string::npos) << error;
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, ScriptErrors,
-                         ::testing::Values(BadLine{"wait 1\njump 3\n", "s.txt:2: unknown command \"jump\""},
-                                           BadLine{"# note\n\nwait\n", "s.txt:3: expected \"wait SECONDS\""},
-                                           BadLine{"wait soon\n", "s.txt:1: \"soon\" is not a number"},
-                                           BadLine{"wait-frames -3\n", "s.txt:1:"},
-                                           BadLine{"quit now\n", "s.txt:1: expected \"quit\""}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, ScriptErrors,
+    ::testing::Values(BadLine{"wait 1\njump 3\n", "s.txt:2: unknown command \"jump\""},
+                      BadLine{"# note\n\nwait\n", "s.txt:3: expected \"wait SECONDS\""},
+                      BadLine{"wait soon\n", "s.txt:1: \"soon\" is not a number"},
+                      BadLine{"wait-frames -3\n", "s.txt:1:"},
+                      BadLine{"quit now\n", "s.txt:1: expected \"quit\""},
+                      BadLine{"wait 0x10\n", "s.txt:1: \"0x10\" is not a number"},
+                      BadLine{"wait inf\n", "s.txt:1: \"inf\" is not a number"},
+                      BadLine{"wait nan\n", "s.txt:1: \"nan\" is not a number"},
+                      BadLine{"wait  1\n\nwait +1\n", "s.txt:3: \"+1\""},
+                      BadLine{"wait-frames 0.5\n", "s.txt:1: \"0.5\" is not a number of frames"},
+                      BadLine{"wait-frames 1e3\n", "s.txt:1: \"1e3\""},
+                      BadLine{"wait 1\r\nback\rquit\n", "s.txt:2: the line holds the control byte 0x0d"}));
+
+TEST(ScriptRunner, AZeroByteInALineIsRefused) {
+    ScriptRunner r;
+    std::string error;
+    EXPECT_FALSE(r.LoadText(std::string("wait 1\0 quit\n", 14), "s.txt", error));
+    EXPECT_EQ(error, "s.txt:1: the line holds the control byte 0x00");
+}
+
+TEST(ScriptRunner, AByteOrderMarkAndWindowsLineEndsAreFine) {
+    Engine engine(std::make_unique<ManualClock>());
+    ScriptRunner r;
+    std::string error;
+    ASSERT_TRUE(r.LoadText("\xEF\xBB\xBFwait-frames 2\r\nquit\r\n", "s.txt", error)) << error;
+    for (int frame = 0; frame < 10 && !engine.quitRequested(); ++frame) {
+        ASSERT_TRUE(r.Advance(engine)) << r.error();
+        if (!engine.quitRequested()) engine.Step(1.0f / 60.0f);
+    }
+    EXPECT_TRUE(engine.quitRequested());
+    EXPECT_EQ(engine.time().frameCount, 2);
+}
+
+TEST(ScriptRunner, OversizedScriptsLinesAndWordsAreRefusedWithAShortMessage) {
+    ScriptRunner r;
+    std::string error;
+    const std::string hugeWord(10u << 20, 'x');
+    EXPECT_FALSE(r.LoadText(hugeWord, "big.txt", error));
+    EXPECT_EQ(error, "big.txt: the script is larger than 1 MiB");
+    EXPECT_FALSE(r.LoadText("wait 1\n" + std::string(5000, 'y') + "\n", "long.txt", error));
+    EXPECT_EQ(error, "long.txt:2: the line is longer than 4096 bytes");
+    EXPECT_FALSE(r.LoadText(std::string(4000, 'z') + "\n", "word.txt", error));
+    EXPECT_EQ(error.rfind("word.txt:1: unknown command \"zzz", 0), 0u) << error;
+    EXPECT_LT(error.size(), 100u);
+    // A refused script leaves nothing to run.
+    EXPECT_TRUE(r.finished());
+}
+
+TEST(ScriptRunner, FilesThatAreNoScriptsAreRefused) {
+    ScriptRunner r;
+    std::string error;
+    const std::string folder = ::testing::TempDir();
+    EXPECT_FALSE(r.LoadFile(folder, error));
+    EXPECT_NE(error.find("is a folder, not a script"), std::string::npos) << error;
+    // An endless device is read only up to the bound.
+    EXPECT_FALSE(r.LoadFile("/dev/zero", error));
+    EXPECT_EQ(error, "/dev/zero: the script is larger than 1 MiB");
+    EXPECT_FALSE(r.LoadFile(folder + "/no-such-script.txt", error));
+    EXPECT_NE(error.find("cannot open the script"), std::string::npos) << error;
+}
 
 TEST(ScriptRunner, WaitsBackAndQuitInOrder) {
     Engine engine(std::make_unique<ManualClock>());

@@ -4,6 +4,7 @@
 #include "level/GameplayEvent.h"
 #include "map/BoxWall.h"
 #include "map/RenderMapManager.h"
+#include "platform/framework/CameraController.h"
 #include "platform/physics/Layers.h"
 #include "platform/render/Camera.h"
 
@@ -94,6 +95,27 @@ TEST_F(Window, RoutesReachRowsTheWindowHasRisenOver) {
     map->UpdateNewPositionPathFinding({2.5f, 50.5f});
     ASSERT_TRUE(Follower()->IsMoving);
     EXPECT_EQ(Follower()->Waypoints->back(), (Toolbox::Point3{2.5f, 50.5f, 0.0f}));
+}
+
+TEST_F(Window, TheCameraStopsAtTheMapsTopRowAsThePlayerReachesIt) {
+    BuildLevel(Field(10, 60));
+    StartLevel(8.0f);
+    ks::Character* player = MakePlayer({5.5f, 5.5f});
+    auto* follow = camera->gameObject().AddComponent<ks::CameraController>();
+    follow->followSmoothTime = 0.0f;
+    follow->Init();
+    follow->SetTarget(player);
+    follow->StartFollowing();
+    gm->cameraController = follow;
+    // The player walks up to the top row, as in play; the window follows and rises past the map.
+    for (float y = 5.5f; y < 59.5f; y += 0.25f) {
+        player->transform().SetPosition({5.5f, y});
+        engine.Step(0.02f);
+    }
+    Run(0.5f);
+    EXPECT_GT(window->GetWindowBounds().max.y, 60.0f);
+    // The view ends at the top row instead of showing the empty band above it.
+    EXPECT_FLOAT_EQ(camera->transform().position().y + camera->orthographicSize, 60.0f);
 }
 
 class BossArena : public MapFixture {

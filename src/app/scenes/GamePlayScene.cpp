@@ -7,7 +7,6 @@
 #include "combat/CombatTemplates.h"
 #include "data/catalogue/CatalogueLoader.h"
 #include "data/profile/DataManager.h"
-#include "data/profile/PlayerPrefManager.h"
 #include "data/profile/StringHelper.h"
 #include "data/profile/UserProfileController.h"
 #include "level/CharacterTemplates.h"
@@ -55,28 +54,21 @@ void EnsureDataManager(ks::Engine& engine, const std::shared_ptr<const DataShopC
                        "DataManager");
 }
 
-void ApplyPendingStartLevel() {
-    if (PendingStartLevel() < 0) return;
-    // A data manager made in this build wakes after it, so it reads the choice from the store.
-    if (DataManager::instance && DataManager::instance->userProfile)
-        DataManager::instance->userProfile->SetCurrentMapChoose(PendingStartLevel());
-    else
-        PlayerPrefManager::SetDataUserSimple(USER_DATA_SIMPLE::CURRENT_LEVEL, PendingStartLevel());
-    PendingStartLevel() = -1;
-}
-
 template <class T>
 T* Find(ks::GameObject* object) {
     return object ? object->GetComponent<T>() : nullptr;
 }
 
 void BuildGamePlay(ks::Engine& engine, const std::shared_ptr<const DataShopController>& shop) {
-    ApplyPendingStartLevel();
     EnsureDataManager(engine, shop);
     ks::GameObject* made[kSlots] = {};
     for (int i = 0; i < kSlots; ++i) made[i] = engine.Instantiate(kGamePlayTemplates[i]);
     GameManager* gm = Find<GameManager>(made[kManagerSlot]);
     if (!gm) return ks::Log::Error("game: the game-play scene has no game manager");
+    // The command line's choice is for the first build only; later loads (the next level, a retry)
+    // follow the player's progress again.
+    gm->startLevelOverride = PendingStartLevel();
+    PendingStartLevel() = -1;
     // The handles the game manager is given at start; its Start, next frame, uses them.
     gm->mainCam = Find<ks::Camera>(made[kCameraSlot]);
     gm->inputManager = Find<ks::InputManager>(made[kInputSlot]);

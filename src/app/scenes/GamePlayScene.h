@@ -12,7 +12,7 @@ class Engine;
 void RegisterGamePlayScene(ks::Engine& engine);
 
 // Plays level `index` the next time the scene loads (the command line's level choice); the choice is
-// stored as the player's current level. A negative index clears the request.
+// not stored, so the player's current level stays as saved. A negative index clears the request.
 void SetGamePlayStartLevel(int index);
 
 // The running level's summary: level, result ("win", "lose" or "none"), kills, kill_target,

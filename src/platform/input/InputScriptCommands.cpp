@@ -1,19 +1,18 @@
 #include "platform/input/InputScriptCommands.h"
 
-#include <cmath>
-#include <cstdlib>
+#include <cstdio>
 
 #include "platform/core/Engine.h"
 #include "platform/input/InputSystem.h"
+#include "platform/input/ScriptNumbers.h"
 
 namespace ks {
 namespace {
 
 bool ParseNumber(const std::string& text, float& out, std::string& error) {
-    char* end = nullptr;
-    const double v = text.empty() ? 0.0 : std::strtod(text.c_str(), &end);
-    if (text.empty() || !end || *end != '\0' || !std::isfinite(v)) {
-        error = "\"" + text + "\" is not a number";
+    double v = 0;
+    if (!ParseDecimal(text, v)) {
+        error = QuoteForMessage(text) + " is not a number";
         return false;
     }
     out = static_cast<float>(v);
@@ -23,7 +22,9 @@ bool ParseNumber(const std::string& text, float& out, std::string& error) {
 bool OnCanvas(Vec2 p, std::string& error) {
     const Vec2 c = InputSystem::kCanvasSize;
     if (p.x >= 0 && p.y >= 0 && p.x <= c.x && p.y <= c.y) return true;
-    error = "(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ") is off the 1080 x 1920 screen";
+    char text[96];
+    std::snprintf(text, sizeof text, "(%g, %g) is off the 1080 x 1920 screen", p.x, p.y);
+    error = text;
     return false;
 }
 
@@ -51,6 +52,32 @@ ScriptInputResult WaitForDelivery(Engine& engine, std::string& error) {
 
 }  // namespace
 
+bool CheckTapScreenArgs(const std::vector<std::string>& args, std::string& error) {
+    if (args.size() != 2) {
+        error = std::string("expected \"") + kTapScreenUsage + "\"";
+        return false;
+    }
+    Vec2 p;
+    return ParsePoint(args, 0, p, error);
+}
+
+bool CheckDragArgs(const std::vector<std::string>& args, std::string& error, int* frameCount) {
+    if (args.size() != 4 && args.size() != 5) {
+        error = std::string("expected \"") + kDragUsage + "\"";
+        return false;
+    }
+    Vec2 from, to;
+    if (!ParsePoint(args, 0, from, error) || !ParsePoint(args, 2, to, error)) return false;
+    int64_t frames = ScriptedInput::kDefaultDragFrames;
+    if (args.size() == 5 && !ParseWholeNumber(args[4], 1, kMaxDragFrames, frames)) {
+        error = "FRAMES must be a whole number from 1 to " + std::to_string(kMaxDragFrames) + ", not " +
+                QuoteForMessage(args[4]);
+        return false;
+    }
+    if (frameCount) *frameCount = static_cast<int>(frames);
+    return true;
+}
+
 ScriptInputResult RunScreenTap(Engine& engine, Vec2 screen, bool first, std::string& error) {
     if (!first) return WaitForDelivery(engine, error);
     InputSystem* input = FindInput(engine, error);
@@ -62,36 +89,23 @@ ScriptInputResult RunScreenTap(Engine& engine, Vec2 screen, bool first, std::str
 ScriptInputResult RunTapScreenCommand(Engine& engine, const std::vector<std::string>& args, bool first,
                                       std::string& error) {
     if (!first) return WaitForDelivery(engine, error);
+    if (!CheckTapScreenArgs(args, error)) return ScriptInputResult::Failed;
     Vec2 p;
-    if (args.size() != 2) {
-        error = std::string("expected \"") + kTapScreenUsage + "\"";
-        return ScriptInputResult::Failed;
-    }
-    if (!ParsePoint(args, 0, p, error)) return ScriptInputResult::Failed;
+    ParsePoint(args, 0, p, error);
     return RunScreenTap(engine, p, true, error);
 }
 
 ScriptInputResult RunDragCommand(Engine& engine, const std::vector<std::string>& args, bool first,
                                  std::string& error) {
     if (!first) return WaitForDelivery(engine, error);
-    if (args.size() != 4 && args.size() != 5) {
-        error = std::string("expected \"") + kDragUsage + "\"";
-        return ScriptInputResult::Failed;
-    }
+    int frames = ScriptedInput::kDefaultDragFrames;
+    if (!CheckDragArgs(args, error, &frames)) return ScriptInputResult::Failed;
     Vec2 from, to;
-    if (!ParsePoint(args, 0, from, error) || !ParsePoint(args, 2, to, error))
-        return ScriptInputResult::Failed;
-    float frames = ScriptedInput::kDefaultDragFrames;
-    if (args.size() == 5) {
-        if (!ParseNumber(args[4], frames, error)) return ScriptInputResult::Failed;
-        if (frames < 1 || frames > 100000 || frames != std::floor(frames)) {
-            error = "FRAMES must be a whole number from 1, not \"" + args[4] + "\"";
-            return ScriptInputResult::Failed;
-        }
-    }
+    ParsePoint(args, 0, from, error);
+    ParsePoint(args, 2, to, error);
     InputSystem* input = FindInput(engine, error);
     if (!input) return ScriptInputResult::Failed;
-    input->InjectDrag(from, to, static_cast<int>(frames));
+    input->InjectDrag(from, to, frames);
     return ScriptInputResult::Waiting;
 }
 

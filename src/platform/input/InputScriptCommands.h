@@ -20,11 +20,18 @@ ScriptInputResult RunTapScreenCommand(Engine& engine, const std::vector<std::str
 // (default 10, at least 1).
 ScriptInputResult RunDragCommand(Engine& engine, const std::vector<std::string>& args, bool first,
                                  std::string& error);
+// Checks the words of "tap-screen" / "drag" as they stand in a script, before the run: counts,
+// strict numbers, points on the screen, whole FRAMES. False with `error` saying what is wrong.
+// CheckDragArgs gives the frame count in `*frameCount` when not null.
+bool CheckTapScreenArgs(const std::vector<std::string>& args, std::string& error);
+bool CheckDragArgs(const std::vector<std::string>& args, std::string& error, int* frameCount = nullptr);
 // A tap at a screen position already worked out by the caller (e.g. a world point through the camera).
 ScriptInputResult RunScreenTap(Engine& engine, Vec2 screen, bool first, std::string& error);
 
 // Usage texts for the runner's checks.
 inline constexpr const char* kTapScreenUsage = "tap-screen X Y";
 inline constexpr const char* kDragUsage = "drag X1 Y1 X2 Y2 [FRAMES]";
+// The longest drag a script may ask for, in frames.
+inline constexpr int kMaxDragFrames = 100000;
 
 }  // namespace ks

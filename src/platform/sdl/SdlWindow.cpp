@@ -15,6 +15,7 @@ struct SdlWindow::State {
     std::unique_ptr<SdlRenderer> draw;
     bool videoStarted = false;
     Uint64 lastFrame = 0;
+    std::string lastError;
 };
 
 namespace {
@@ -62,6 +63,15 @@ bool Translate(const SDL_Event& e, WindowEvent& out) {
     }
 }
 
+// Drivers that draw into memory only. Chosen on purpose (SDL_VIDEODRIVER) they are fine for tests.
+bool IsInvisibleDriver(const char* driver) {
+    if (driver == nullptr) return true;
+    const std::string name = driver;
+    if (name != "offscreen" && name != "dummy") return false;
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    return asked == nullptr || name != asked;
+}
+
 }  // namespace
 
 SdlWindow::SdlWindow() : state_(std::make_unique<State>()) {}
@@ -72,35 +82,39 @@ SdlWindow::~SdlWindow() {
 
 bool SdlWindow::Open(const WindowSettings& settings) {
     if (isOpen()) return true;
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        Log::Error(std::string("no window: ") + SDL_GetError());
+    state_->lastError.clear();
+    auto fail = [this](const std::string& why) {
+        state_->lastError = why;
+        Log::Error("no window: " + why);
+        Close();
         return false;
-    }
+    };
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+        return fail(std::string("no display (") + SDL_GetError() + ")");
     state_->videoStarted = true;
+    if (IsInvisibleDriver(SDL_GetCurrentVideoDriver()))
+        return fail(std::string("no display (only the invisible video driver \"") +
+                    SDL_GetCurrentVideoDriver() + "\" is available)");
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait");
     const Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | (settings.resizable ? SDL_WINDOW_RESIZABLE : 0);
     state_->window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                       settings.width, settings.height, flags);
-    if (!state_->window) {
-        Log::Error(std::string("no window: ") + SDL_GetError());
-        Close();
-        return false;
-    }
+    if (!state_->window) return fail(SDL_GetError());
     const Uint32 vsync = settings.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
     state_->renderer = SDL_CreateRenderer(state_->window, -1, SDL_RENDERER_ACCELERATED | vsync);
     if (!state_->renderer) {
         Log::Warning(std::string("no accelerated renderer (") + SDL_GetError() + "); drawing in software");
         state_->renderer = SDL_CreateRenderer(state_->window, -1, SDL_RENDERER_SOFTWARE);
     }
-    if (!state_->renderer) {
-        Log::Error(std::string("no renderer: ") + SDL_GetError());
-        Close();
-        return false;
-    }
+    if (!state_->renderer) return fail(std::string("no renderer: ") + SDL_GetError());
     state_->draw = std::make_unique<SdlRenderer>(
         std::make_unique<SdlRenderer::Impl>(state_->renderer, SdlRenderer::FindFonts(settings.fonts)));
     state_->lastFrame = SDL_GetPerformanceCounter();
     return true;
+}
+
+const std::string& SdlWindow::lastError() const {
+    return state_->lastError;
 }
 
 bool SdlWindow::isOpen() const {

@@ -29,9 +29,13 @@ public:
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
 
-    // Opens the window; false (with a log line saying why) when there is no display or SDL fails.
+    // Opens the window; false (with a log line saying why, also in lastError) when there is no display
+    // or SDL fails. A video driver that shows nothing ("offscreen", "dummy") counts as no display
+    // unless SDL_VIDEODRIVER names it: a window nobody can see would run for ever.
     bool Open(const WindowSettings& settings = {});
     bool isOpen() const;
+    // Why the last Open failed; empty after a successful one.
+    const std::string& lastError() const;
     // Closes the window (also done by the destructor).
     void Close();
 

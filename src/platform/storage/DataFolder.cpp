@@ -37,6 +37,10 @@ bool EnsureFolder(const std::string& path, std::string* error) {
     };
     if (path.empty()) return fail("no path given");
     std::error_code ec;
+    const auto kind = std::filesystem::status(path, ec).type();
+    if (kind != std::filesystem::file_type::not_found && kind != std::filesystem::file_type::directory &&
+        kind != std::filesystem::file_type::none)
+        return fail("it is not a folder");
     std::filesystem::create_directories(path, ec);
     if (ec) return fail(ec.message());
     if (!std::filesystem::is_directory(path, ec)) return fail("it is not a folder");

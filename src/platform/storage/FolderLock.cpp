@@ -29,7 +29,11 @@ FolderLock::Outcome FolderLock::Acquire(const std::string& lockPath, std::string
     // Close-on-exec: a child we spawn must not keep the folder locked after we quit.
     int fd = open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     if (fd < 0) {
-        if (error != nullptr) *error = "cannot open lock file '" + lockPath + "': " + std::strerror(errno);
+        if (error != nullptr) {
+            const int why = errno;
+            *error = why == EISDIR ? "its lock file '" + lockPath + "' is a folder; remove that folder"
+                                   : "cannot open its lock file '" + lockPath + "': " + std::strerror(why);
+        }
         return Outcome::Failed;
     }
     int rc;

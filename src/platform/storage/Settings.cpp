@@ -1,5 +1,9 @@
 #include "platform/storage/Settings.h"
 
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <utility>
 
@@ -14,8 +18,10 @@ namespace {
 
 Settings* g_instance = nullptr;
 
-Settings::OpenResult Failed(std::string message) {
+Settings::OpenResult Failed(std::string message, Settings::Failure failure = Settings::Failure::CannotWrite) {
     Settings::OpenResult result;
+    result.failure = failure;
+    result.locked = failure == Settings::Failure::InUse;
     result.message = std::move(message);
     Log::Error(result.message);
     return result;
@@ -40,28 +46,39 @@ bool Replace(const std::string& path, const std::string& reason, std::string* me
     return true;
 }
 
+// Rights checked up front: SQLite would report a read-only folder as "attempt to write a readonly
+// database" and a read-only file as "disk I/O error", naming neither.
+std::string WriteProblem(const std::string& dataDir, const std::string& path) {
+    if (access(dataDir.c_str(), W_OK | X_OK) != 0)
+        return "cannot write the data folder '" + dataDir + "' (" + std::strerror(errno) +
+               "); the game keeps its progress there";
+    if (access(path.c_str(), F_OK) == 0 && access(path.c_str(), R_OK | W_OK) != 0)
+        return "cannot write the settings file '" + path + "' (" + std::strerror(errno) +
+               "); the game keeps its progress there";
+    return "";
+}
+
 }  // namespace
 
 Settings::OpenResult Settings::Open(const std::string& dataDir) {
     std::string error;
-    if (!EnsureFolder(dataDir, &error)) return Failed("settings: " + error);
+    if (!EnsureFolder(dataDir, &error)) return Failed(error);
 
     const std::filesystem::path folder(dataDir);
     FolderLock lock;
     switch (lock.Acquire((folder / "settings.lock").string(), &error)) {
         case FolderLock::Outcome::Acquired:
             break;
-        case FolderLock::Outcome::Busy: {
-            OpenResult result = Failed("another copy of the game is already using the data folder '" +
-                                       dataDir + "'; close it and start again");
-            result.locked = true;
-            return result;
-        }
+        case FolderLock::Outcome::Busy:
+            return Failed("another copy of the game is already using the data folder '" + dataDir +
+                              "'; close it and start again",
+                          Failure::InUse);
         case FolderLock::Outcome::Failed:
-            return Failed("settings: " + error);
+            return Failed("cannot use the data folder '" + dataDir + "': " + error);
     }
 
     const std::string path = (folder / "settings.db").string();
+    if (std::string why = WriteProblem(dataDir, path); !why.empty()) return Failed(why);
     OpenResult result;
     const SettingsFile::Inspection inspection = SettingsFile::Inspect(path);
     if (inspection.state == SettingsFile::State::Missing) {
@@ -77,7 +94,9 @@ Settings::OpenResult Settings::Open(const std::string& dataDir) {
         result.recovered = true;
         connected = SqliteSettings::Connect(path, lock);
     }
-    if (!connected.store) return Failed("settings file '" + path + "': " + connected.error);
+    if (!connected.store)
+        return Failed("settings file '" + path + "': " + connected.error,
+                      connected.inUse ? Failure::InUse : Failure::CannotWrite);
 
     if (result.recovered) Log::Warning(result.message);
     result.store = std::move(connected.store);

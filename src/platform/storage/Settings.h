@@ -8,20 +8,29 @@ namespace ks {
 // file in the data folder. Every write is durable when the call returns. A value stored with another
 // type than the one asked for reads as the caller's default. Never throws.
 class Settings {
-  public:
+public:
     // Outcome of Open: the store, or a message saying why the file was set aside (the store is then a
     // fresh one and `recovered` is true), or why no store could be had at all (store is null).
+    // Why there is no store, as the player can act on it.
+    enum class Failure {
+        None,        // there is a store
+        InUse,       // another game (or another program holding the file) is using the data folder
+        CannotWrite  // the folder or the file cannot be made, locked, read or written
+    };
     struct OpenResult {
         std::unique_ptr<Settings> store;
         bool recovered = false;  // an unreadable / foreign file was kept aside and a fresh one made
         bool locked = false;     // another game process holds this data folder
-        std::string message;     // what happened, for the player and the log
+        Failure failure = Failure::None;
+        std::string message;  // what happened, for the player and the log, naming the folder or file
     };
 
     // Opens (or creates) "settings.db" in `dataDir`, creating the folder. Holds an exclusive lock on
     // the folder (file "settings.lock") while open: a second opener gets `locked` and no store, and
     // the file is not touched. A file that is not ours or is damaged is renamed to
-    // "settings.db.broken-<n>" untouched and a fresh store is made. Every message is also logged.
+    // "settings.db.broken-<n>" untouched and a fresh store is made. A folder or file the game may
+    // not write fails with CannotWrite and a message saying so, before SQLite is asked. Every
+    // message is also logged.
     static OpenResult Open(const std::string& dataDir);
 
     virtual ~Settings() = default;
@@ -70,7 +79,7 @@ class Settings {
 
 // RAII group: commits on Commit(), cancels if left without committing.
 class SettingsGroup {
-  public:
+public:
     // Begins a group on `s`, which must outlive this object.
     explicit SettingsGroup(Settings& s) : settings_(s) { settings_.BeginGroup(); }
     // Cancels the group unless Commit was called.
@@ -85,7 +94,7 @@ class SettingsGroup {
     SettingsGroup(const SettingsGroup&) = delete;
     SettingsGroup& operator=(const SettingsGroup&) = delete;
 
-  private:
+private:
     Settings& settings_;
     bool done_ = false;
 };

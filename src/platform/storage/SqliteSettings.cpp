@@ -21,6 +21,36 @@ bool IsContentFault(int rc) {
            primary == SQLITE_SCHEMA;
 }
 
+bool IsBusy(int rc) {
+    const int primary = rc & 0xff;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
+
+// SQLite's own words name the symptom ("attempt to write a readonly database", "disk I/O error"); say
+// what the player can do something about.
+std::string Describe(sqlite3* db, const std::string& what) {
+    if (db == nullptr) return what + ": out of memory";
+    const int rc = sqlite3_extended_errcode(db);
+    switch (rc & 0xff) {
+        case SQLITE_READONLY:
+        case SQLITE_PERM:
+        case SQLITE_CANTOPEN:
+            return "it cannot be written (is the file or its folder read-only?): " + what + ": " +
+                   sqlite3_errmsg(db);
+        case SQLITE_IOERR:
+            return "the disk refused it (a read-only file or folder, or a full or failing disk): " + what +
+                   ": " + sqlite3_errmsg(db);
+        case SQLITE_FULL:
+            return "the disk is full: " + what;
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+            return "another program has it open and locked (close it and start again): " + what + ": " +
+                   sqlite3_errmsg(db);
+        default:
+            return what + ": " + sqlite3_errmsg(db);
+    }
+}
+
 void BindKey(sqlite3_stmt* statement, const std::string& key) {
     sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
 }
@@ -29,7 +59,7 @@ void BindKey(sqlite3_stmt* statement, const std::string& key) {
 
 // One row looked up by key; the statement is reset when this goes out of scope, so it can be reused.
 class SqliteSettings::Lookup {
-  public:
+public:
     Lookup(sqlite3* db, sqlite3_stmt* statement, const std::string& key) : statement_(statement) {
         BindKey(statement_, key);
         rc_ = sqlite3_step(statement_);
@@ -52,7 +82,7 @@ class SqliteSettings::Lookup {
     }
     sqlite3_stmt* Row() const { return statement_; }
 
-  private:
+private:
     sqlite3_stmt* statement_;
     int rc_;
 };
@@ -76,7 +106,10 @@ SqliteSettings::ConnectResult SqliteSettings::Connect(const std::string& path, F
     std::unique_ptr<SqliteSettings> store(new SqliteSettings());
     result.error = store->Configure(path, &result.fileAtFault);
     if (result.error.empty()) result.error = store->Prepare(&result.fileAtFault);
-    if (!result.error.empty()) return result;
+    if (!result.error.empty()) {
+        result.inUse = store->db_ != nullptr && IsBusy(sqlite3_extended_errcode(store->db_));
+        return result;
+    }
     store->lock_ = std::move(lock);
     result.store = std::move(store);
     return result;
@@ -84,24 +117,24 @@ SqliteSettings::ConnectResult SqliteSettings::Connect(const std::string& path, F
 
 std::string SqliteSettings::Configure(const std::string& path, bool* fileAtFault) {
     int rc = sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr);
-    if (rc != SQLITE_OK) return std::string("cannot open: ") + (db_ ? sqlite3_errmsg(db_) : "out of memory");
+    if (rc != SQLITE_OK) return Describe(db_, "cannot open");
     sqlite3_extended_result_codes(db_, 1);
     sqlite3_busy_timeout(db_, kBusyTimeoutMs);
     // The folder lock already makes us the only user, so SQLite's own per-call locking is pure cost.
     // Set before the first read so that the log index lives in memory instead of a shared -shm file.
     if (sqlite3_exec(db_, "PRAGMA locking_mode=EXCLUSIVE", nullptr, nullptr, nullptr) != SQLITE_OK) {
-        return std::string("cannot take the file for ourselves: ") + sqlite3_errmsg(db_);
+        return Describe(db_, "cannot take the file for ourselves");
     }
     std::string problem = CheckContents(fileAtFault);
     if (!problem.empty()) return problem;
 
     std::string mode;
     if (QueryText("PRAGMA journal_mode=WAL", &mode) != SQLITE_OK || mode != "wal") {
-        return std::string("cannot switch to write-ahead logging: ") + sqlite3_errmsg(db_);
+        return Describe(db_, "cannot switch to write-ahead logging");
     }
     // FULL makes every commit reach the disk before the call returns.
     if (QueryText("PRAGMA synchronous=FULL", &mode) != SQLITE_OK) {
-        return std::string("cannot set full syncs: ") + sqlite3_errmsg(db_);
+        return Describe(db_, "cannot set full syncs");
     }
     return "";
 }
@@ -113,7 +146,7 @@ std::string SqliteSettings::CheckContents(bool* fileAtFault) {
     if (rc == SQLITE_OK) rc = QueryText("PRAGMA quick_check", &check);
     if (rc != SQLITE_OK) {
         *fileAtFault = IsContentFault(rc);
-        return std::string("cannot read: ") + sqlite3_errmsg(db_);
+        return Describe(db_, "cannot read");
     }
     *fileAtFault = true;
     if (applicationId != std::to_string(SettingsFile::kApplicationId))

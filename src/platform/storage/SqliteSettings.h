@@ -13,11 +13,12 @@ namespace ks {
 // Settings kept in one SQLite database in WAL mode with full syncs: each write outside a group is
 // its own transaction, and a group is one transaction.
 class SqliteSettings final : public Settings {
-  public:
+public:
     struct ConnectResult {
         std::unique_ptr<SqliteSettings> store;
         std::string error;         // why there is no store
         bool fileAtFault = false;  // the file's contents are the problem (not the disk or rights)
+        bool inUse = false;        // another program holds a lock on the file
     };
 
     // Opens an existing settings database at `path`, checks that it is ours, whole and of a layout we
@@ -44,7 +45,7 @@ class SqliteSettings final : public Settings {
     void CancelGroup() override;
     std::string GetLastError() const override { return lastError_; }
 
-  private:
+private:
     struct StatementDeleter {
         void operator()(sqlite3_stmt* statement) const;
     };

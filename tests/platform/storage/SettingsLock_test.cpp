@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -18,6 +19,7 @@ using test::TempFolder;
 
 void ExpectLockedOut(const Settings::OpenResult& second, const std::string& folder) {
     EXPECT_TRUE(second.locked);
+    EXPECT_EQ(second.failure, Settings::Failure::InUse);
     EXPECT_FALSE(second.store);
     EXPECT_FALSE(second.recovered);
     EXPECT_NE(second.message.find(folder), std::string::npos) << second.message;
@@ -40,6 +42,18 @@ TEST(SettingsLock, SecondOpenerIsLockedOutAndLeavesTheFileAlone) {
     Settings::OpenResult later = Settings::Open(folder.Path());
     ASSERT_TRUE(later.store) << later.message;
     EXPECT_EQ(later.store->GetInt("gold"), 6);
+}
+
+// Not being able to take the lock is not "in use": nobody holds the folder, it is unusable.
+TEST(SettingsLock, ALockFileThatIsAFolderIsAWriteFailureNamingIt) {
+    LogCapture log;
+    TempFolder folder;
+    ASSERT_TRUE(std::filesystem::create_directory(folder.File("settings.lock")));
+    const Settings::OpenResult opened = Settings::Open(folder.Path());
+    EXPECT_FALSE(opened.store);
+    EXPECT_FALSE(opened.locked);
+    EXPECT_EQ(opened.failure, Settings::Failure::CannotWrite);
+    EXPECT_NE(opened.message.find(folder.File("settings.lock")), std::string::npos) << opened.message;
 }
 
 // The holder is another process; killing it must free the folder without any clean-up.

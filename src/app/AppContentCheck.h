@@ -1,0 +1,23 @@
+#pragma once
+#include <string>
+
+#include "data/catalogue/ContentReport.h"
+
+namespace ks {
+
+// The content a start needs, checked before anything is built so that broken content stops the run
+// with "file: field: message" instead of playing an empty level.
+struct ContentCheckDef {
+    std::string assetsDir;  // the content folder
+    int level = -1;         // the level to be played (-1: none is played at start)
+};
+
+// Checks the catalogue (with the level markers and the sprites and sounds it names), the level to
+// play (it loads, and it can be played from the spawn to the top), and every character skeleton
+// with its first skin. Every problem found, each naming the file and the field.
+ContentReport CheckStartupContent(const ContentCheckDef& def);
+
+// How many level files `assetsDir` holds (level_0 upwards, without gaps).
+int CountShippedLevels(const std::string& assetsDir);
+
+}  // namespace ks

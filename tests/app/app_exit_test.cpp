@@ -1,0 +1,217 @@
+// The process exit codes and the start-up checks, through whole headless runs.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <nlohmann/json.hpp>
+
+#include "../TestDir.h"
+#include "app/App.h"
+#include "platform/core/Log.h"
+#include "platform/render/AssetPaths.h"
+#include "platform/storage/Settings.h"
+
+namespace ks {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A scratch folder with a content folder that links to the shipped content, except for the folders a
+// test copies in order to break one of their files.
+class AppRun : public ::testing::Test {
+public:
+    void SetUp() override {
+        Log::SetQuiet(true);
+        shipped_ = AssetPaths::Root();
+        fs::remove_all(dir);
+        fs::create_directories(assets);
+        for (const auto& entry : fs::directory_iterator(shipped_))
+            fs::create_directory_symlink(fs::absolute(entry.path()), assets / entry.path().filename());
+        options.headless = true;
+        options.frames = 1;
+        options.dataDir = (dir / "data").string();
+    }
+    void TearDown() override {
+        AssetPaths::SetRoot(shipped_);
+        fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add);
+        std::error_code ec;
+        for (const auto& entry : fs::recursive_directory_iterator(dir, ec))
+            fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add, ec);
+        fs::remove_all(dir);
+        Log::SetQuiet(false);
+    }
+    // The file `relative` in a private copy of its folder, for the test to break.
+    fs::path Own(const fs::path& relative) {
+        const fs::path folder = assets / *relative.begin();
+        fs::remove(folder);
+        fs::copy(shipped_ / *relative.begin(), folder, fs::copy_options::recursive);
+        return assets / relative;
+    }
+    // Runs the game; the exit code, with what it printed in `printed`.
+    int Run(std::string& printed) {
+        ::testing::internal::CaptureStderr();
+        const int code = App(options).Run();
+        printed = ::testing::internal::GetCapturedStderr();
+        return code;
+    }
+
+    fs::path dir = UniqueTestDir("ks_exit");
+    fs::path assets = dir / "assets";
+    AppOptions options;
+
+private:
+    fs::path shipped_;
+};
+
+struct BrokenContent {
+    const char* name;
+    std::function<void(AppRun&)> breakIt;
+    const char* expected;  // "file: field: message", in part
+};
+
+class BrokenContentRun : public AppRun, public ::testing::WithParamInterface<BrokenContent> {};
+
+TEST_P(BrokenContentRun, ExitsTwoNamingFileAndField) {
+    GetParam().breakIt(*this);
+    options.assetsDir = assets.string();
+    options.level = 0;
+    std::string printed;
+    EXPECT_EQ(Run(printed), 2);
+    EXPECT_NE(printed.find(GetParam().expected), std::string::npos) << printed;
+}
+
+void DropEnemiesPast(const fs::path& file, size_t keep) {
+    nlohmann::json j = nlohmann::json::parse(std::ifstream(file));
+    j["listEnemyShopData"].erase(j["listEnemyShopData"].begin() + static_cast<long>(keep),
+                                 j["listEnemyShopData"].end());
+    std::ofstream(file) << j.dump();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fixtures, BrokenContentRun,
+    ::testing::Values(
+        BrokenContent{"TruncatedLevel", [](AppRun& t) { fs::resize_file(t.Own("levels/level_0.tmj"), 300); },
+                      "levels/level_0.tmj: map: "},
+        BrokenContent{"TruncatedCatalogue",
+                      [](AppRun& t) { fs::resize_file(t.Own("catalogue/guns.json"), 200); },
+                      "catalogue/guns.json: "},
+        BrokenContent{"ThreeEnemiesOf29",
+                      [](AppRun& t) { DropEnemiesPast(t.Own("catalogue/enemies.json"), 3); },
+                      "catalogue/enemies.json: listEnemyShopData: has 3 entries"},
+        BrokenContent{"BrokenSkeleton",
+                      [](AppRun& t) { std::ofstream(t.Own("skeletons/player_1.json")) << "{\"bones\": 7}"; },
+                      "skeletons/player_1.json: skeleton: "},
+        BrokenContent{"NoContentFolder", [](AppRun& t) { fs::remove_all(t.assets); },
+                      "assets: is not a folder of game content"}),
+    [](const ::testing::TestParamInfo<BrokenContent>& info) { return std::string(info.param.name); });
+
+TEST_F(AppRun, ShippedContentPassesTheCheckAndReportsItsCost) {
+    options.reportPath = (dir / "r.json").string();
+    std::string printed;
+    ASSERT_EQ(Run(printed), 0) << printed;
+    const auto report = nlohmann::json::parse(std::ifstream(options.reportPath));
+    EXPECT_TRUE(report["content_check_seconds"].is_number());
+}
+
+TEST_F(AppRun, ALevelPastTheLastPlaysTheLastAndIsNeverStored) {
+    {
+        Settings::OpenResult first = Settings::Open(options.dataDir);
+        ASSERT_TRUE(first.store) << first.message;
+        first.store->SetInt("keyDataUserCURRENT_LEVEL", 1);
+    }
+    options.level = 99;
+    options.reportPath = (dir / "r.json").string();
+    std::string printed;
+    ASSERT_EQ(Run(printed), 0) << printed;
+    EXPECT_NE(printed.find("--level 99: there are 3 levels"), std::string::npos) << printed;
+    const auto report = nlohmann::json::parse(std::ifstream(options.reportPath));
+    EXPECT_EQ(report["level"], 2);
+    Settings::OpenResult after = Settings::Open(options.dataDir);
+    ASSERT_TRUE(after.store) << after.message;
+    EXPECT_EQ(after.store->GetInt("keyDataUserCURRENT_LEVEL"), 1);
+}
+
+struct FolderFault {
+    const char* name;
+    std::function<void(const fs::path& data)> makeIt;
+    bool needsRights;  // the fault comes from file modes, which root ignores
+    int code;
+    const char* expected;
+};
+
+class DataFolderFault : public AppRun, public ::testing::WithParamInterface<FolderFault> {};
+
+TEST_P(DataFolderFault, GetsItsOwnCodeAndNamesTheFile) {
+    if (GetParam().needsRights && geteuid() == 0) GTEST_SKIP() << "root writes read-only files";
+    const fs::path data = options.dataDir;
+    {
+        std::string printed;
+        ASSERT_EQ(Run(printed), 0) << printed;  // a folder with a settings file in it
+    }
+    GetParam().makeIt(data);
+    std::string printed;
+    EXPECT_EQ(Run(printed), GetParam().code);
+    EXPECT_NE(printed.find(GetParam().expected), std::string::npos) << printed;
+    EXPECT_EQ(printed.find("in use"), std::string::npos) << printed;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, DataFolderFault,
+    ::testing::Values(FolderFault{"LockFileIsAFolder",
+                                  [](const fs::path& d) {
+                                      fs::remove(d / "settings.lock");
+                                      fs::create_directory(d / "settings.lock");
+                                  },
+                                  false, 4, "settings.lock' is a folder"},
+                      FolderFault{"DataFolderIsAFile",
+                                  [](const fs::path& d) {
+                                      fs::remove_all(d);
+                                      std::ofstream(d) << "x";
+                                  },
+                                  false, 4, "it is not a folder"},
+                      FolderFault{"ReadOnlyFolder", [](const fs::path& d) { chmod(d.c_str(), 0555); }, true,
+                                  4, "cannot write the data folder"},
+                      FolderFault{"ReadOnlySettingsFile",
+                                  [](const fs::path& d) { chmod((d / "settings.db").c_str(), 0444); }, true,
+                                  4, "cannot write the settings file"}),
+    [](const ::testing::TestParamInfo<FolderFault>& info) { return std::string(info.param.name); });
+
+// A failure found during the run stops it with its own code, as a failed save does.
+TEST_F(AppRun, AStopDuringTheRunEndsItWithThatCode) {
+    static bool installed = false;
+    if (!installed) {
+        App::AddInstaller([](App& app) {
+            app.script().RegisterCommand("fail-save", {0, 0, "fail-save", [&app](ScriptRunner::Step&) {
+                                                           app.Stop(ExitCode::CannotWriteData,
+                                                                    "cannot save: settings.db: disk full");
+                                                           return ScriptRunner::Status::Done;
+                                                       }});
+        });
+        installed = true;
+    }
+    std::ofstream(dir / "s.txt") << "wait-frames 3\nfail-save\nwait-frames 100\n";
+    options.frames.reset();
+    options.scriptPath = (dir / "s.txt").string();
+    options.reportPath = (dir / "r.json").string();
+    std::string printed;
+    EXPECT_EQ(Run(printed), 4);
+    EXPECT_NE(printed.find("cannot save: settings.db: disk full"), std::string::npos) << printed;
+    const auto report = nlohmann::json::parse(std::ifstream(options.reportPath));
+    EXPECT_LE(report["frames"].get<int>(), 4);
+}
+
+TEST_F(AppRun, ABadWordOnALaterLineStopsBeforeAnyFrame) {
+    std::ofstream(dir / "s.txt") << "wait 1\ntap-screen abc def\n";
+    options.scriptPath = (dir / "s.txt").string();
+    options.reportPath = (dir / "r.json").string();
+    std::string printed;
+    EXPECT_EQ(Run(printed), 2);
+    EXPECT_NE(printed.find("s.txt:2: \"abc\" is not a number"), std::string::npos) << printed;
+    EXPECT_FALSE(fs::exists(options.reportPath));
+}
+
+}  // namespace
+}  // namespace ks
