@@ -30,6 +30,7 @@
 #include "platform/render/NightOverlay.h"
 #include "platform/tilemap/TileMap.h"
 #include "ui/layers/UICanvasController.h"
+#include "ui/level/SaveFailureNotice.h"
 
 namespace {
 
@@ -94,6 +95,7 @@ void BuildGamePlay(ks::Engine& engine) {
     scene.CreateObject("UICanvasController")->AddComponent<UICanvasController>();
     auto* input = scene.CreateObject("InputManager")->AddComponent<ks::InputManager>();
     ks::Camera* camera = BuildCamera(scene);
+    SaveFailureNotice::Create(*camera);
     auto* window = scene.CreateObject("BounderRenTileMap")->AddComponent<BounderRenTileMap>();
     ks::Ref<RenderMapManager> map;
     engine.Instantiate(
@@ -134,10 +136,13 @@ nlohmann::json GetGamePlayReport() {
     if (!gm) return nlohmann::json::object();
     const char* result = gm->IsWinDeclared() ? "win" : gm->IsPlayerDead() ? "lose" : "none";
     const LevelManager* level = gm->currentLevel.Get();
-    return {{"level", gm->levelIndex},
-            {"result", result},
-            {"kills", gm->totalTroopKill},
-            {"kill_target", level ? level->GetEnemyCreatorCount() : 0},
-            {"enemies_spawned", gm->enemiesSpawned},
-            {"game_seconds", gm->GetGameSeconds()}};
+    nlohmann::json report = {{"level", gm->levelIndex},
+                             {"result", result},
+                             {"kills", gm->totalTroopKill},
+                             {"kill_target", level ? level->GetEnemyCreatorCount() : 0},
+                             {"enemies_spawned", gm->enemiesSpawned},
+                             {"game_seconds", gm->GetGameSeconds()}};
+    // A win is never reported as kept unless the store took it.
+    if (gm->IsWinDeclared()) report["saved"] = gm->IsWinSaved();
+    return report;
 }
