@@ -2,13 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "GameTestSession.h"
-
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
 
+#include "GameTestSession.h"
 #include "data/profile/DataManager.h"
 #include "level/GameManager.h"
 #include "level/LevelManager.h"
@@ -35,9 +34,7 @@ namespace {
 // every enemy that appears is shot down at once, and the level must end in a win.
 class GamePlayRun : public ::testing::TestWithParam<int> {
 protected:
-    GamePlayRun() : engine(std::make_unique<ks::ManualClock>(), 11) {
-        engine.AddSystem<ks::PhysicsSystem>();
-    }
+    GamePlayRun() : engine(std::make_unique<ks::ManualClock>(), 11) { engine.AddSystem<ks::PhysicsSystem>(); }
 
     ks::Engine engine;
 
@@ -65,6 +62,7 @@ TEST_P(GamePlayRun, WalkingUpSpawnsEveryMarkerAndShootingThemWinsTheLevel) {
     }
     const nlohmann::json report = GetGamePlayReport();
     EXPECT_EQ(report["result"], "win") << report.dump();
+    EXPECT_EQ(report["saved"], true) << report.dump();
     EXPECT_EQ(report["kills"], report["kill_target"]) << report.dump();
     EXPECT_EQ(report["enemies_spawned"], report["kill_target"]) << report.dump();
     for (int i = 0; i < 200; ++i) engine.Step(0.02f);

@@ -1,6 +1,5 @@
 #include "data/profile/ProfileSave.h"
 
-#include "platform/core/Log.h"
 #include "platform/storage/Settings.h"
 
 ProfileSave::ProfileSave() : store_(ks::Settings::Instance()) {
@@ -17,12 +16,13 @@ bool ProfileSave::Commit() {
     if (done_) return landed_;
     done_ = true;
     if (!store_) {
-        ks::Log::Warning("profile: no stored settings are open; this change is kept for this run only");
+        error_ = "no stored settings are open";
         return landed_ = false;
     }
     store_->CommitGroup();
     // Every refused or failed write of the group, and a failed commit, raise the store's count.
     landed_ = store_->GetLostWriteCount() == lostBefore_;
+    if (!landed_) error_ = store_->GetLastError();
     return landed_;
 }
 

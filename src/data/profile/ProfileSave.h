@@ -21,6 +21,8 @@ public:
     // Writes the group; true only when every write made inside it is on disk. A failure is logged
     // (by the store) and stays visible through IsSaveFailed. Later calls give the first answer.
     bool Commit();
+    // Why the committed group did not land (the store's own words); empty when it did.
+    const std::string& GetError() const { return error_; }
 
     // Whether any profile write of this run did not reach the disk (sticky until the store closes).
     // The game-play scene shows it on screen; the app gives it exit code 4.
@@ -33,4 +35,5 @@ private:
     int lostBefore_ = 0;
     bool done_ = false;
     bool landed_ = false;
+    std::string error_;
 };

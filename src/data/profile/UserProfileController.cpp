@@ -61,7 +61,7 @@ bool UserProfileController::RunFirstPlaySetUp() {
     SetUpDataFirstTime();
     MarkAsNotFirstTime();
     if (save.Commit()) return true;
-    ks::Log::Error("profile: the starting profile could not be saved (" + ProfileSave::GetSaveError() +
+    ks::Log::Error("profile: the starting profile could not be saved (" + save.GetError() +
                    "); it is kept for this run only and set up again at the next start");
     return false;
 }
@@ -137,7 +137,7 @@ bool UserProfileController::SaveLevelWin(int index) {
     if (save.Commit()) return true;
     dataPlayer.listLevelWon[static_cast<size_t>(index)] = false;
     ks::Log::Error("profile: the win of level " + std::to_string(index) + " was not saved (" +
-                   ProfileSave::GetSaveError() + ")");
+                   save.GetError() + ")");
     return false;
 }
 
