@@ -2,12 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "GameTestSession.h"
+
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
 
-#include "GameTestSession.h"
 #include "data/profile/DataManager.h"
 #include "level/GameManager.h"
 #include "level/LevelManager.h"
@@ -34,7 +35,9 @@ namespace {
 // every enemy that appears is shot down at once, and the level must end in a win.
 class GamePlayRun : public ::testing::TestWithParam<int> {
 protected:
-    GamePlayRun() : engine(std::make_unique<ks::ManualClock>(), 11) { engine.AddSystem<ks::PhysicsSystem>(); }
+    GamePlayRun() : engine(std::make_unique<ks::ManualClock>(), 11) {
+        engine.AddSystem<ks::PhysicsSystem>();
+    }
 
     ks::Engine engine;
 
