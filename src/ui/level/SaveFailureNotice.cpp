@@ -16,7 +16,7 @@ SaveFailureNotice* SaveFailureNotice::Create(ks::Camera& camera) {
     object->transform().SetLocalPosition({0.0f, camera.orthographicSize * 0.85f});
     auto* text = object->AddComponent<ks::WorldText>();
     text->text = std::string(kMessage);
-    text->fontSize = 0.45f;
+    text->fontSize = 0.4f;
     text->bold = true;
     text->color = ks::Color::FromBytes(255, 90, 70);
     text->SetEnabled(false);

@@ -14,7 +14,7 @@ class WorldText;
 // or a lost first-play set-up is kept. Stands in until the popup layer can carry the message.
 class SaveFailureNotice : public ks::Behaviour {
 public:
-    static constexpr std::string_view kMessage = "Progress not saved: the game cannot write its data folder";
+    static constexpr std::string_view kMessage = "Progress not saved:\nthe game cannot write its data folder";
 
     // The text it shows; created hidden by Create.
     ks::Ref<ks::WorldText> label;
