@@ -238,6 +238,12 @@ int App::Finish(int code) {
         !SaveHeadlessScreenshot(options_.screenshotPath))
         code = code ? code : 2;
     engine_->SendApplicationQuit();
+    // Progress that did not reach the disk is never a clean exit: 4 means "cannot write the data folder".
+    if (code == 0 && settings_ && settings_->HasLostWrites()) {
+        std::fprintf(stderr, "korvane: cannot write the data folder %s: %s\n", dataDir_.c_str(),
+                     settings_->GetFirstLostWrite().c_str());
+        code = 4;
+    }
     if (!options_.reportPath.empty()) {
         report_["scene"] = engine_->activeSceneName();
         report_["seed"] = options_.seed;

@@ -214,9 +214,13 @@ void GameManager::LevelComplete() {
     winDeclared_ = true;
     GameoverController::state = GameOverState::WIN;
     UserProfileController* profile = Profile();
-    if (profile && levelIndex < static_cast<int>(profile->dataPlayer.listLevelWon.size()) &&
-        !profile->dataPlayer.listLevelWon[static_cast<size_t>(levelIndex)]) {
-        profile->SetLevelWonFirstTime(levelIndex);
+    const bool onList =
+        profile && levelIndex >= 0 && levelIndex < static_cast<int>(profile->dataPlayer.listLevelWon.size());
+    // A level won before is already on disk; a first win is saved here and said to be saved only
+    // when the store took it.
+    winSaved_ = onList && profile->dataPlayer.listLevelWon[static_cast<size_t>(levelIndex)];
+    if (onList && !winSaved_) {
+        winSaved_ = profile->SaveLevelWin(levelIndex);
         AnalyticHelper::LogEvent(StringHelper::Format("LEVEL_{0}_WIN", levelIndex + 1));
         if (const ShopDataStage* stage =
                 dataGlobal && dataGlobal->dataShop ? dataGlobal->dataShop->GetStage(levelIndex) : nullptr) {

@@ -128,6 +128,9 @@ public:
     bool IsPlayerDead() const { return playerDead_; }
     // The win was declared; nothing changes the result afterwards.
     bool IsWinDeclared() const { return winDeclared_; }
+    // The declared win is on disk (a first win whose save failed, or a level off the profile's
+    // list, is not).
+    bool IsWinSaved() const { return winSaved_; }
 
     void Awake() override;
     void OnEnable() override;
@@ -152,6 +155,7 @@ private:
     ks::EventBus::ListenerId pauseListener_ = 0;
     bool playerDead_ = false;
     bool winDeclared_ = false;
+    bool winSaved_ = false;
     bool gameOverArmed_ = true;
     double startTime_ = 0.0;
     // The boss handed to BossShow; EnableBoss looks for it among the living enemies.

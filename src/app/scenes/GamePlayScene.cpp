@@ -111,10 +111,13 @@ nlohmann::json GetGamePlayReport() {
     if (!gm) return nlohmann::json::object();
     const char* result = gm->IsWinDeclared() ? "win" : gm->IsPlayerDead() ? "lose" : "none";
     const LevelManager* level = gm->currentLevel.Get();
-    return {{"level", gm->levelIndex},
+    nlohmann::json report = {{"level", gm->levelIndex},
             {"result", result},
             {"kills", gm->totalTroopKill},
             {"kill_target", level ? level->GetEnemyCreatorCount() : 0},
             {"enemies_spawned", gm->enemiesSpawned},
             {"game_seconds", gm->GetGameSeconds()}};
+    // A win is never reported as kept unless the store took it.
+    if (gm->IsWinDeclared()) report["saved"] = gm->IsWinSaved();
+    return report;
 }

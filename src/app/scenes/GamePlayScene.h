@@ -16,5 +16,6 @@ void RegisterGamePlayScene(ks::Engine& engine);
 void SetGamePlayStartLevel(int index);
 
 // The running level's summary: level, result ("win", "lose" or "none"), kills, kill_target,
-// enemies_spawned and game_seconds. An empty object when no level is running.
+// enemies_spawned and game_seconds; with a win also saved (false when the store did not take the
+// win). An empty object when no level is running.
 nlohmann::json GetGamePlayReport();

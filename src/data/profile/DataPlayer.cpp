@@ -9,6 +9,11 @@ int Simple(USER_DATA_SIMPLE kind) {
     return PlayerPrefManager::GetDataUserSimple(kind);
 }
 
+// Counts of things owned: a negative stored count reads as 0 (logged).
+int Count(USER_DATA_SIMPLE kind) {
+    return PlayerPrefManager::GetDataUserSimpleCount(kind);
+}
+
 // One record per catalogue entry, in catalogue order, with the stored quantity, level and rank.
 template <class Record, class Entry>
 void LoadItems(const std::vector<Entry>& entries, std::vector<Record>& out) {
@@ -29,7 +34,7 @@ void LoadItems(const std::vector<Entry>& entries, std::vector<Record>& out) {
 
 void DataPlayer::LoadData(const DataShopController& dataShop) {
     idUser = Simple(USER_DATA_SIMPLE::ID_PLAYER);
-    coin = Simple(USER_DATA_SIMPLE::COIN);
+    coin = Count(USER_DATA_SIMPLE::COIN);
     diamond = Simple(USER_DATA_SIMPLE::DIAMOND);
     dayPlay = Simple(USER_DATA_SIMPLE::DAY_PLAY);
     keyCrateNormal = Simple(USER_DATA_SIMPLE::KEY_CRATE_NORMAL);
@@ -38,10 +43,10 @@ void DataPlayer::LoadData(const DataShopController& dataShop) {
     amountFreeSpinToday = Simple(USER_DATA_SIMPLE::AMOUNT_FREE_SPIN_TODAY);
     currentLevel = Simple(USER_DATA_SIMPLE::CURRENT_LEVEL);
     lastLevelReached = Simple(USER_DATA_SIMPLE::LAST_LEVEL_REACHED);
-    boosterHp = Simple(USER_DATA_SIMPLE::BOOSTER_HP);
-    boosterDmg = Simple(USER_DATA_SIMPLE::BOOSTER_DMG);
-    boosterArmor = Simple(USER_DATA_SIMPLE::BOOSTER_ARMOR);
-    boosterMs = Simple(USER_DATA_SIMPLE::BOOSTER_MS);
+    boosterHp = Count(USER_DATA_SIMPLE::BOOSTER_HP);
+    boosterDmg = Count(USER_DATA_SIMPLE::BOOSTER_DMG);
+    boosterArmor = Count(USER_DATA_SIMPLE::BOOSTER_ARMOR);
+    boosterMs = Count(USER_DATA_SIMPLE::BOOSTER_MS);
     amountKeyToOpenCrateNew = Simple(USER_DATA_SIMPLE::AMOUNT_KEY_OPEN_NEW_CRATE);
     amountCrateNew = Simple(USER_DATA_SIMPLE::AMOUNT_CRATE_NEW);
     isPlayedTutorial = Simple(USER_DATA_SIMPLE::IS_WATCHED_TUTORIAL) == 1;

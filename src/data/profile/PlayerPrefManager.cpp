@@ -37,6 +37,17 @@ int InRange(const std::string& key, int value, int min, int max, int fallback) {
     return fallback;
 }
 
+int NotNegative(const std::string& key, int value) {
+    if (value >= 0) return value;
+    ks::Log::Warning("stored \"" + key + "\" = " + std::to_string(value) + " is negative, using 0");
+    return 0;
+}
+
+// The part of a key format before its first placeholder.
+std::string KeyPrefix(std::string_view format) {
+    return std::string(format.substr(0, format.find('{')));
+}
+
 }  // namespace
 
 std::string PlayerPrefManager::KeyDataUserSimple(USER_DATA_SIMPLE kind) {
@@ -82,6 +93,10 @@ int PlayerPrefManager::GetDataUserSimple(USER_DATA_SIMPLE kind, int defaultValue
 void PlayerPrefManager::SetDataUserSimple(USER_DATA_SIMPLE kind, int amount) {
     WriteInt(KeyDataUserSimple(kind), amount, true);
 }
+int PlayerPrefManager::GetDataUserSimpleCount(USER_DATA_SIMPLE kind) {
+    const std::string key = KeyDataUserSimple(kind);
+    return NotNegative(key, ReadInt(key, 0));
+}
 int PlayerPrefManager::GetDataUserSimpleInRange(USER_DATA_SIMPLE kind, int min, int max) {
     const std::string key = KeyDataUserSimple(kind);
     return InRange(key, ReadInt(key, 0), min, max, 0);
@@ -103,19 +118,22 @@ void PlayerPrefManager::MarkAsNotFirstTimeUpdate(std::string_view version) {
 }
 
 int PlayerPrefManager::GetQuantityCharacter(int id) {
-    return ReadInt(KeyQuantityCharacter(id), 0);
+    const std::string key = KeyQuantityCharacter(id);
+    return NotNegative(key, ReadInt(key, 0));
 }
 void PlayerPrefManager::SetQuantityCharacter(int id, int q) {
     WriteInt(KeyQuantityCharacter(id), q, false);
 }
 int PlayerPrefManager::GetQuantityAchivement(int id) {
-    return ReadInt(KeyQuantityAchivement(id), 0);
+    const std::string key = KeyQuantityAchivement(id);
+    return NotNegative(key, ReadInt(key, 0));
 }
 void PlayerPrefManager::SetQuantityAchivement(int id, int q) {
     WriteInt(KeyQuantityAchivement(id), q, false);
 }
 int PlayerPrefManager::GetQuantityItem(int id) {
-    return ReadInt(KeyQuantityItem(id), 0);
+    const std::string key = KeyQuantityItem(id);
+    return NotNegative(key, ReadInt(key, 0));
 }
 void PlayerPrefManager::SetQuantityItem(int id, int q) {
     WriteInt(KeyQuantityItem(id), q, false);
@@ -192,6 +210,21 @@ int PlayerPrefManager::GetIntInRange(std::string_view key, int min, int max, int
 bool PlayerPrefManager::HasKey(std::string_view key) {
     ks::Settings* s = Store();
     return s && s->HasKey(std::string(key));
+}
+
+bool PlayerPrefManager::HasAnyProfileKey() {
+    ks::Settings* s = Store();
+    if (!s) return false;
+    for (int value = 0; value <= static_cast<int>(USER_DATA_SIMPLE::IS_BOUGHT_STARTER_PACK); ++value) {
+        const auto kind = static_cast<USER_DATA_SIMPLE>(value);
+        if (GetUserDataSimpleName(kind).empty() || kind == USER_DATA_SIMPLE::CURRENT_LEVEL) continue;
+        if (s->HasKey(KeyDataUserSimple(kind))) return true;
+    }
+    for (std::string_view format :
+         {keyQuantityCharacter, keyQuantityAchivement, keyQuantityItem, keyLevelItem, keyRankItem,
+          keyItemEquippingID, keyLevelPlayed, keyLevelWon, keyLevelLost})
+        if (s->HasKeyWithPrefix(KeyPrefix(format))) return true;
+    return false;
 }
 
 void PlayerPrefManager::DeleteKey(std::string_view key) {

@@ -54,6 +54,9 @@ public:
 
     // Base-data kinds; the write flushes the store.
     static int GetDataUserSimple(USER_DATA_SIMPLE kind, int defaultValue = 0);
+    // A base-data kind that counts something owned (coins, boosters): a negative stored value (a
+    // corrupt or hand-edited save) reads as 0 and logs one line.
+    static int GetDataUserSimpleCount(USER_DATA_SIMPLE kind);
     static void SetDataUserSimple(USER_DATA_SIMPLE kind, int amount);
     // A base-data kind that indexes a table: a value outside [min, max] reads as 0 and logs a line.
     static int GetDataUserSimpleInRange(USER_DATA_SIMPLE kind, int min, int max);
@@ -66,6 +69,7 @@ public:
     static bool IsFirstTimeUpdate(std::string_view version);
     static void MarkAsNotFirstTimeUpdate(std::string_view version);
 
+    // Quantities never read below 0: a negative stored quantity reads as 0 and logs one line.
     static int GetQuantityCharacter(int id);
     static void SetQuantityCharacter(int id, int quantity);
     static int GetQuantityAchivement(int id);
@@ -99,6 +103,11 @@ public:
     static void SetInt(std::string_view key, int value);
     static int GetIntInRange(std::string_view key, int min, int max, int fallback);
     static bool HasKey(std::string_view key);
+    // Whether the store holds any of the player's progress: a base-data value (other than the
+    // chosen level, which a level choice may store before the profile starts), an owned character,
+    // achievement or item, an item's level or rank, an equipped slot or a level state. The first-play
+    // flag and the version markers are not progress.
+    static bool HasAnyProfileKey();
     static void DeleteKey(std::string_view key);
     // Explicit save of the store.
     static void Save();

@@ -1,10 +1,12 @@
 #include "data/profile/UserProfileController.h"
 
+#include <algorithm>
 #include <string>
 
 #include "data/catalogue/DataConfig.h"
 #include "data/profile/DataManager.h"
 #include "data/profile/PlayerPrefManager.h"
+#include "data/profile/ProfileSave.h"
 #include "platform/core/Log.h"
 
 namespace {
@@ -37,14 +39,47 @@ void UserProfileController::Init(DataManager* controller) {
     if (isInit) return;
     isInit = true;
     dataController = controller;
-    if (IsFirstTimePlayGame()) {
-        SetUpDataFirstTime();
-        MarkAsNotFirstTime();
-    } else {
+    bool startingProfileSaved = true;
+    if (!IsFirstTimePlayGame()) {
         for (std::string_view v : DataConfig::UPDATE_VERSION_NEED_CHANGE)
             if (PlayerPrefManager::IsFirstTimeUpdate(v)) PlayerPrefManager::MarkAsNotFirstTimeUpdate(v);
+    } else if (PlayerPrefManager::HasAnyProfileKey()) {
+        // A lost or damaged flag must not cost the player the progress that is plainly there.
+        ks::Log::Warning("profile: the first-play flag \"" +
+                         std::string(PlayerPrefManager::keyFirstTimePlay) +
+                         "\" is missing or unreadable but the store holds a profile; keeping the profile");
+        MarkAsNotFirstTime();
+    } else {
+        startingProfileSaved = RunFirstPlaySetUp();
     }
     if (controller && controller->dataShop) dataPlayer.LoadData(*controller->dataShop);
+    if (!startingProfileSaved) GiveStartingProfileForThisRun();
+}
+
+bool UserProfileController::RunFirstPlaySetUp() {
+    ProfileSave save;
+    SetUpDataFirstTime();
+    MarkAsNotFirstTime();
+    if (save.Commit()) return true;
+    ks::Log::Error("profile: the starting profile could not be saved (" + save.GetError() +
+                   "); it is kept for this run only and set up again at the next start");
+    return false;
+}
+
+void UserProfileController::GiveStartingProfileForThisRun() {
+    dataPlayer.coin = kStartCoins;
+    dataPlayer.diamond = kStartGems;
+    dataPlayer.currentChooseCharacterID = kStartCharacter;
+    if (!std::any_of(dataPlayer.listInventoryCharacter.begin(), dataPlayer.listInventoryCharacter.end(),
+                     [](const CharacterInventory& c) { return c.id == kStartCharacter; })) {
+        CharacterInventory character;
+        character.id = kStartCharacter;
+        character.quantity = 1;
+        dataPlayer.listInventoryCharacter.push_back(character);
+    }
+    for (WeaponInventory& gun : dataPlayer.listGunInventory)
+        if (gun.id == kStartGun) gun.quantity = 1;
+    dataPlayer.arrayItemEquipping[0] = kStartGun;
 }
 
 bool UserProfileController::IsFirstTimePlayGame() const {
@@ -93,6 +128,17 @@ void UserProfileController::SetLevelPlayed(int index) {
 
 void UserProfileController::SetLevelWonFirstTime(int index) {
     if (SetLevelFlag(dataPlayer.listLevelWon, index, "won")) PlayerPrefManager::SetStateLevelWon(index);
+}
+
+bool UserProfileController::SaveLevelWin(int index) {
+    ProfileSave save;
+    if (!SetLevelFlag(dataPlayer.listLevelWon, index, "won")) return false;
+    PlayerPrefManager::SetStateLevelWon(index);
+    if (save.Commit()) return true;
+    dataPlayer.listLevelWon[static_cast<size_t>(index)] = false;
+    ks::Log::Error("profile: the win of level " + std::to_string(index) + " was not saved (" +
+                   save.GetError() + ")");
+    return false;
 }
 
 void UserProfileController::SetLevelLostFirstTime(int index) {

@@ -13,7 +13,11 @@ public:
     DataManager* dataController = nullptr;
     bool isInit = false;
 
-    // Once per run: the first-run profile when needed, then the player data from the store.
+    // Once per run: the first-run profile when needed, then the player data from the store. The
+    // set-up runs only on a store that holds no profile at all; a missing or unreadable first-play
+    // flag beside a profile is logged and set again, and the profile is kept. The set-up lands as
+    // one group: when it cannot be saved the starting profile is given for this run only (the
+    // failure shows through ProfileSave::IsSaveFailed) and the next start sets it up again.
     void Init(DataManager* controller);
 
     // True while the first-run marker is 0 or absent.
@@ -32,6 +36,16 @@ public:
     void SetLevelPlayed(int index);
     void SetLevelWonFirstTime(int index);
     void SetLevelLostFirstTime(int index);
+    // A level's first win: SetLevelWonFirstTime as one saved group. True when it is on disk; when
+    // the store did not take it, the level reads as not won again, so memory still matches the store
+    // (the failure shows through ProfileSave::IsSaveFailed).
+    bool SaveLevelWin(int index);
     // Chooses the level the next game-play scene loads, and stores it.
     void SetCurrentMapChoose(int index);
+
+private:
+    // The starting profile and the first-play flag in one group; true when it is on disk.
+    bool RunFirstPlaySetUp();
+    // The starting values in memory only (a set-up that could not be saved).
+    void GiveStartingProfileForThisRun();
 };

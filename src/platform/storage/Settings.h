@@ -6,7 +6,8 @@ namespace ks {
 
 // The game's stored settings: 32-bit ints, 32-bit floats and strings by string key, in one SQLite
 // file in the data folder. Every write is durable when the call returns. A value stored with another
-// type than the one asked for reads as the caller's default. Never throws.
+// type than the one asked for (or an int past 32 bits) reads as the caller's default and logs one
+// warning line. Never throws.
 class Settings {
 public:
     // Outcome of Open: the store, or a message saying why the file was set aside (the store is then a
@@ -35,7 +36,8 @@ public:
 
     virtual ~Settings() = default;
 
-    // The value stored under `key`, or `defaultValue` when the key is absent or holds another type.
+    // The value stored under `key`, or `defaultValue` when the key is absent or holds another type
+    // (logged: `stored "<key>" = <value> is not an int, using <default>`).
     virtual int GetInt(const std::string& key, int defaultValue = 0) const = 0;
     // As GetInt; the float comes back bit for bit as written (a NaN comes back as a quiet NaN).
     virtual float GetFloat(const std::string& key, float defaultValue = 0.0f) const = 0;
@@ -50,6 +52,9 @@ public:
     virtual void SetString(const std::string& key, const std::string& value) = 0;
     // Whether `key` holds a value of any type.
     virtual bool HasKey(const std::string& key) const = 0;
+    // Whether any key that begins with `prefix` (byte for byte) holds a value; an empty prefix asks
+    // whether the store holds anything at all.
+    virtual bool HasKeyWithPrefix(const std::string& prefix) const = 0;
     // Removes `key`; removing an absent key does nothing. Durable like a write.
     virtual void DeleteKey(const std::string& key) = 0;
     // Removes every key. Durable like a write.
@@ -71,10 +76,29 @@ public:
     // Why the last write, delete or outermost commit did not land; empty when it did.
     virtual std::string GetLastError() const { return {}; }
 
+    // Whether any write, delete or group since the store was opened failed to land, for good: a
+    // later success does not clear it. The app turns it into its "cannot write the data folder" exit
+    // code and the game shows it on screen.
+    bool HasLostWrites() const { return lostWrites_ > 0; }
+    // How many writes or groups failed so far; a caller compares it before and after its own writes.
+    int GetLostWriteCount() const { return lostWrites_; }
+    // What the first lost write said; empty while none was lost.
+    const std::string& GetFirstLostWrite() const { return firstLostWrite_; }
+
     // The store the game uses (set by the app at start; tests set their own). May be null.
     static Settings* Instance();
     // Sets the store Instance returns; the caller keeps ownership and clears it before destroying it.
     static void SetInstance(Settings* store);
+
+  protected:
+    // Every implementation calls this once for each write, delete or group that did not land.
+    void NoteLostWrite(const std::string& message) {
+        if (lostWrites_++ == 0) firstLostWrite_ = message;
+    }
+
+  private:
+    int lostWrites_ = 0;
+    std::string firstLostWrite_;
 };
 
 // RAII group: commits on Commit(), cancels if left without committing.

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <limits>
 #include <utility>
@@ -51,8 +52,67 @@ std::string Describe(sqlite3* db, const std::string& what) {
     }
 }
 
-void BindKey(sqlite3_stmt* statement, const std::string& key) {
-    sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+void BindKey(sqlite3_stmt* statement, const std::string& key, int index = 1) {
+    sqlite3_bind_text(statement, index, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+}
+
+// Stored text as it may appear in a log line: quoted, cut short, control bytes escaped.
+std::string QuoteForLog(const char* text, int size) {
+    constexpr int kShown = 40;
+    std::string out = "\"";
+    for (int i = 0; i < size && i < kShown; ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c < 0x20 || c == 0x7f || c == '"' || c == '\\') {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\x%02x", c);
+            out += escaped;
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    if (size > kShown) out += "...";
+    return out + "\"";
+}
+
+// The value in column 1 of a row, as a log line shows it.
+std::string DescribeValue(sqlite3_stmt* row) {
+    switch (sqlite3_column_type(row, 1)) {
+        case SQLITE_INTEGER:
+            return std::to_string(sqlite3_column_int64(row, 1));
+        case SQLITE_FLOAT: {
+            char number[32];
+            std::snprintf(number, sizeof number, "%.9g", sqlite3_column_double(row, 1));
+            return number;
+        }
+        case SQLITE_TEXT:
+            return QuoteForLog(reinterpret_cast<const char*>(sqlite3_column_text(row, 1)),
+                               sqlite3_column_bytes(row, 1));
+        case SQLITE_BLOB:
+            return "a blob of " + std::to_string(sqlite3_column_bytes(row, 1)) + " bytes";
+        default:
+            return "NULL";
+    }
+}
+
+// One line for every stored value that cannot be read as asked, in the same shape as the profile's
+// out-of-range lines, so a damaged save never falls back to a default silently.
+void WarnUnreadable(const std::string& key, sqlite3_stmt* row, const char* wanted,
+                    const std::string& fallback) {
+    Log::Warning("stored \"" + key + "\" = " + DescribeValue(row) + " is not " + wanted + ", using " +
+                 fallback);
+}
+
+std::string FloatText(float value) {
+    char number[32];
+    std::snprintf(number, sizeof number, "%.9g", static_cast<double>(value));
+    return number;
+}
+
+// The smallest text above every key that starts with `prefix`; empty when there is none.
+std::string PrefixEnd(std::string prefix) {
+    while (!prefix.empty() && static_cast<unsigned char>(prefix.back()) == 0xff) prefix.pop_back();
+    if (!prefix.empty()) prefix.back() = static_cast<char>(static_cast<unsigned char>(prefix.back()) + 1);
+    return prefix;
 }
 
 }  // namespace
@@ -97,7 +157,8 @@ SqliteSettings::~SqliteSettings() {
         sqlite3_step(rollback_.get());
         sqlite3_reset(rollback_.get());
     }
-    for (Statement* s : {&select_, &upsert_, &erase_, &eraseAll_, &begin_, &commit_, &rollback_}) s->reset();
+    for (Statement* s : {&select_, &prefix_, &upsert_, &erase_, &eraseAll_, &begin_, &commit_, &rollback_})
+        s->reset();
     sqlite3_close(db_);
 }
 
@@ -174,6 +235,7 @@ int SqliteSettings::QueryText(const char* sql, std::string* text) {
 std::string SqliteSettings::Prepare(bool* fileAtFault) {
     const std::pair<Statement*, const char*> statements[] = {
         {&select_, "SELECT kind, value FROM settings WHERE key = ?1"},
+        {&prefix_, "SELECT 1 FROM settings WHERE key >= ?1 AND (?2 IS NULL OR key < ?2) LIMIT 1"},
         {&upsert_, "INSERT OR REPLACE INTO settings(key, kind, value) VALUES (?1, ?2, ?3)"},
         {&erase_, "DELETE FROM settings WHERE key = ?1"},
         {&eraseAll_, "DELETE FROM settings"},
@@ -195,10 +257,15 @@ std::string SqliteSettings::Prepare(bool* fileAtFault) {
 
 int SqliteSettings::GetInt(const std::string& key, int defaultValue) const {
     Lookup row(db_, select_.get(), key);
-    if (!row.Holds(Kind::Int, SQLITE_INTEGER)) return defaultValue;
+    if (!row.Exists()) return defaultValue;
+    if (!row.Holds(Kind::Int, SQLITE_INTEGER)) {
+        WarnUnreadable(key, row.Row(), "an int", std::to_string(defaultValue));
+        return defaultValue;
+    }
     const sqlite3_int64 value = sqlite3_column_int64(row.Row(), 1);
     // Anything outside 32 bits was not written by us; treat it like any other bad value.
     if (value < std::numeric_limits<int32_t>::min() || value > std::numeric_limits<int32_t>::max()) {
+        WarnUnreadable(key, row.Row(), "a 32-bit int", std::to_string(defaultValue));
         return defaultValue;
     }
     return static_cast<int>(value);
@@ -206,15 +273,24 @@ int SqliteSettings::GetInt(const std::string& key, int defaultValue) const {
 
 float SqliteSettings::GetFloat(const std::string& key, float defaultValue) const {
     Lookup row(db_, select_.get(), key);
+    if (!row.Exists()) return defaultValue;
     // SQLite stores a NaN as NULL; a float row holding NULL can only have been a NaN.
     if (row.Holds(Kind::Float, SQLITE_NULL)) return std::numeric_limits<float>::quiet_NaN();
-    if (!row.Holds(Kind::Float, SQLITE_FLOAT)) return defaultValue;
+    if (!row.Holds(Kind::Float, SQLITE_FLOAT)) {
+        WarnUnreadable(key, row.Row(), "a float", FloatText(defaultValue));
+        return defaultValue;
+    }
     return static_cast<float>(sqlite3_column_double(row.Row(), 1));
 }
 
 std::string SqliteSettings::GetString(const std::string& key, const std::string& defaultValue) const {
     Lookup row(db_, select_.get(), key);
-    if (!row.Holds(Kind::String, SQLITE_TEXT)) return defaultValue;
+    if (!row.Exists()) return defaultValue;
+    if (!row.Holds(Kind::String, SQLITE_TEXT)) {
+        WarnUnreadable(key, row.Row(), "a string",
+                       QuoteForLog(defaultValue.data(), static_cast<int>(defaultValue.size())));
+        return defaultValue;
+    }
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row.Row(), 1));
     const int size = sqlite3_column_bytes(row.Row(), 1);
     return text != nullptr ? std::string(text, static_cast<size_t>(size)) : std::string();
@@ -222,6 +298,22 @@ std::string SqliteSettings::GetString(const std::string& key, const std::string&
 
 bool SqliteSettings::HasKey(const std::string& key) const {
     return Lookup(db_, select_.get(), key).Exists();
+}
+
+bool SqliteSettings::HasKeyWithPrefix(const std::string& prefix) const {
+    sqlite3_stmt* statement = prefix_.get();
+    BindKey(statement, prefix);
+    const std::string end = PrefixEnd(prefix);
+    if (end.empty())
+        sqlite3_bind_null(statement, 2);
+    else
+        BindKey(statement, end, 2);
+    const int rc = sqlite3_step(statement);
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+        Log::Error(std::string("settings: cannot look for keys: ") + sqlite3_errmsg(db_));
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    return rc == SQLITE_ROW;
 }
 
 void SqliteSettings::SetInt(const std::string& key, int value) {
@@ -335,6 +427,7 @@ bool SqliteSettings::Run(sqlite3_stmt* statement, const char* what) {
 
 void SqliteSettings::Fail(const std::string& message) {
     lastError_ = message;
+    NoteLostWrite(message);
     Log::Error(message);
 }
 

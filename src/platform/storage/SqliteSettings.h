@@ -37,6 +37,7 @@ public:
     void SetFloat(const std::string& key, float value) override;
     void SetString(const std::string& key, const std::string& value) override;
     bool HasKey(const std::string& key) const override;
+    bool HasKeyWithPrefix(const std::string& prefix) const override;
     void DeleteKey(const std::string& key) override;
     void DeleteAll() override;
     void Save() override;
@@ -66,7 +67,7 @@ private:
 
     FolderLock lock_;  // declared first so that it is released only after the database is closed
     sqlite3* db_ = nullptr;
-    Statement select_, upsert_, erase_, eraseAll_, begin_, commit_, rollback_;
+    Statement select_, prefix_, upsert_, erase_, eraseAll_, begin_, commit_, rollback_;
     int groupDepth_ = 0;
     bool groupFailed_ = false;     // a write or the begin failed: the group will be rolled back
     bool groupCancelled_ = false;  // CancelGroup at some depth: the group will be rolled back

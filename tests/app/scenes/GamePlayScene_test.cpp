@@ -64,6 +64,7 @@ TEST_P(GamePlayRun, WalkingUpSpawnsEveryMarkerAndShootingThemWinsTheLevel) {
     }
     const nlohmann::json report = GetGamePlayReport();
     EXPECT_EQ(report["result"], "win") << report.dump();
+    EXPECT_EQ(report["saved"], true) << report.dump();
     EXPECT_EQ(report["kills"], report["kill_target"]) << report.dump();
     EXPECT_EQ(report["enemies_spawned"], report["kill_target"]) << report.dump();
     for (int i = 0; i < 200; ++i) engine.Step(0.02f);

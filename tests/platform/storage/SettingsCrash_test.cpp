@@ -1,15 +1,10 @@
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <ctime>
-#include <memory>
-#include <random>
 #include <string>
 
+#include "KillHarness.h"
 #include "StorageTestSupport.h"
 #include "platform/storage/Settings.h"
 
@@ -19,10 +14,7 @@ namespace {
 using test::LogCapture;
 using test::TempFolder;
 
-constexpr int kKills = 60;
 constexpr int kGroupInts = 20;
-constexpr int kMaxDelayMicros = 25000;
-constexpr unsigned kSeed = 20240611;
 
 std::string IntKey(int i) {
     return "gen" + std::to_string(i);
@@ -41,21 +33,7 @@ std::string IntKey(int i) {
         s.SetString("genText", "generation " + std::to_string(generation));
         s.CommitGroup();
         if (!s.GetLastError().empty()) _exit(3);
-        if (write(report, &generation, sizeof generation) != sizeof generation) _exit(4);
-    }
-}
-
-// The last generation the child reported as committed before it died.
-int LastReported(int report) {
-    int last = 0;
-    int value = 0;
-    while (read(report, &value, sizeof value) == sizeof value) last = value;
-    return last;
-}
-
-void SleepMicros(int micros) {
-    timespec pause{0, static_cast<long>(micros) * 1000L};
-    while (nanosleep(&pause, &pause) != 0) {
+        test::Report(report, generation);
     }
 }
 
@@ -83,30 +61,11 @@ void ExpectWholeGeneration(const std::string& folder, int reported, int* generat
 TEST(SettingsCrash, KilledWriterNeverLeavesATornGroupOrABrokenFile) {
     LogCapture log;
     TempFolder folder;
-    std::mt19937 random(kSeed);
-    std::uniform_int_distribution<int> delay(0, kMaxDelayMicros);
     int generation = 0;
-    for (int kill = 0; kill < kKills; ++kill) {
-        SCOPED_TRACE("kill " + std::to_string(kill));
-        int report[2];
-        ASSERT_EQ(pipe(report), 0);
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            close(report[0]);
-            WriteGenerations(folder.Path(), report[1]);
-        }
-        close(report[1]);
-        SleepMicros(delay(random));
-        ::kill(child, SIGKILL);
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "writer stopped by itself with exit code " << WEXITSTATUS(status);
-        const int reported = LastReported(report[0]);
-        close(report[0]);
-        ExpectWholeGeneration(folder.Path(), reported, &generation);
-        if (HasFatalFailure()) return;
-    }
+    test::RunKillLoop(
+        test::KillPlan{}, [&](int report) { WriteGenerations(folder.Path(), report); },
+        [&](int reported) { ExpectWholeGeneration(folder.Path(), reported, &generation); });
+    if (HasFatalFailure()) return;
     // Guards against a writer that never got to commit: then the test would prove nothing.
     EXPECT_GT(generation, 0);
     for (const std::string& line : log.Lines()) ADD_FAILURE() << "unexpected log line: " << line;
