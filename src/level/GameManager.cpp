@@ -250,8 +250,10 @@ void GameManager::AddLivingEnemy(ks::Character& enemy) {
 
 void GameManager::BossShow(ks::Character* newTarget) {
     bossCharacter_ = newTarget;
-    if (BounderRenTileMap* window = bounder.Get()) window->RenderBossBoundStart();
+    // Raised first: without a route the arena is built inside RenderBossBoundStart, which enables the
+    // boss at once, and a listener must never hear Done before Start.
     GameplayEvent::Trigger(GameplayEventType::BossShowStart, newTarget);
+    if (BounderRenTileMap* window = bounder.Get()) window->RenderBossBoundStart();
 }
 
 void GameManager::EnableBoss() {

@@ -94,7 +94,8 @@ public:
     void LevelComplete();
     // Brings the player back where it stands (once per level) and tests the win.
     void ReviveCharacter();
-    // The boss has just spawned.
+    // The boss has just spawned: raises BossShowStart, then has the render window build the arena,
+    // whose EnableBoss raises BossShowDone (within this call when there is no route to walk).
     void BossShow(ks::Character* newTarget);
     // The boss arena is in place: the boss gets the player as its target.
     void EnableBoss();
