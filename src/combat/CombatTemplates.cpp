@@ -92,8 +92,8 @@ void BuildBomb(ks::GameObject& root, const ShotLook& look) {
     auto* blast = area->AddComponent<ks::CircleCollider2D>();
     blast->SetRadius(1.2f);
     blast->SetTrigger(true);
-    // One blast hurts each thing in it once.
-    AddShotDamage(*area)->invincibilityDuration = 3.0f;
+    // One blast hurts each thing in it once, and grants no invincibility against the shots after it.
+    AddShotDamage(*area)->hurtsEachObjectOnce = true;
     area->SetActive(false);
     auto* smoke = root.AddComponent<ks::ParticleSystem>();
     smoke->playOnAwake = false;
