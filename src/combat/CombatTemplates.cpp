@@ -6,6 +6,7 @@
 #include "combat/CharacterKorvaneSoldier.h"
 #include "combat/CharacterRotation2D.h"
 #include "combat/DrawCircleBySprite.h"
+#include "combat/FollowObjectTillDeath.h"
 #include "combat/ProjectileBoom.h"
 #include "combat/ProjectileDamageOnTouch.h"
 #include "combat/RangeWeapon.h"
@@ -207,6 +208,8 @@ void AddSoldierCombat(ks::GameObject& root) {
 void CombatTemplates::Register(ks::Engine& engine, const DataResourceInGame& resources) {
     RegisterWeaponsAndProjectiles(engine, resources);
     engine.templates().Register(kReticle, BuildReticle);
+    if (!resources.followObjectTillDeath.empty())
+        engine.templates().Register(resources.followObjectTillDeath, FollowObjectTillDeath::BuildFog);
     for (const std::string& name : resources.listTemplateCharacterInGame)
         Decorate(engine, name, AddSoldierCombat);
     for (const std::string& name : resources.listEnemy) Decorate(engine, name, AddEnemyCombat);

@@ -1,5 +1,7 @@
 #include "level/GameManager.h"
 
+#include "combat/CombatTemplates.h"
+#include "combat/TargetReticleScript.h"
 #include "data/profile/DataManager.h"
 #include "data/profile/StringHelper.h"
 #include "data/profile/UserProfileController.h"
@@ -89,6 +91,7 @@ void GameManager::Start() {
         objectPoolManager->Init();
     }
     if (renderMapManager) renderMapManager->Init(this);
+    CreateReticle();
     if (bounder && mainCam) bounder->Init(&mainCam->transform(), mainCam->orthographicSize);
     UserProfileController* profile = Profile();
     if (profile && levelIndex < static_cast<int>(profile->dataPlayer.listLevelPlayed.size()) &&
@@ -246,6 +249,20 @@ void GameManager::AddLivingEnemy(ks::Character& enemy) {
         std::erase_if(self->listCurrentEnemy,
                       [&dead](const ks::Ref<ks::Character>& c) { return c.Get() == &dead; });
     });
+}
+
+void GameManager::CreateReticle() {
+    if (targetReticleScript || !engine().templates().Has(CombatTemplates::kReticle)) return;
+    ks::GameObject* made = engine().Instantiate(CombatTemplates::kReticle);
+    targetReticleScript = made ? made->GetComponent<TargetReticleScript>() : nullptr;
+    // Hidden until a target is chosen.
+    if (made) made->SetActive(false);
+}
+
+void GameManager::ShowReticle(ks::GameObject* target) {
+    reticleTarget = target;
+    TargetReticleScript* reticle = targetReticleScript.Get();
+    if (reticle && target) reticle->ShowRecticle(&target->transform());
 }
 
 void GameManager::BossShow(ks::Character* newTarget) {

@@ -21,6 +21,7 @@ class DataManager;
 class LevelManager;
 class ObjectPoolManager;
 class RenderMapManager;
+class TargetReticleScript;
 
 // Runs one level of the game-play scene from its loading to its win or loss: loads the level,
 // creates the player, lets the level spawn its enemies, chooses the player's targets, counts kills,
@@ -61,8 +62,10 @@ public:
     ks::Ref<ks::GameObject> tempTarget;
     bool isGameOver = false;
     bool isHaveChance = true;
-    // What the target reticle marks now (the reticle itself comes with the projectiles).
+    // What the target reticle marks now, and the reticle (made from its template when the level
+    // starts, when the scene gave none).
     ks::Ref<ks::GameObject> reticleTarget;
+    ks::Ref<TargetReticleScript> targetReticleScript;
     // Enemies created by the level's markers so far, and the level index actually loaded.
     int enemiesSpawned = 0;
     int levelIndex = 0;
@@ -138,7 +141,8 @@ public:
 private:
     void OnGameplayEvent(const GameplayEvent& e);
     void UpdatePendingTarget();
-    void ShowReticle(ks::GameObject* target) { reticleTarget = target; }
+    void ShowReticle(ks::GameObject* target);
+    void CreateReticle();
     void ApplyNightSettings();
     float PlayerRange() const;
     ks::EventBus::ListenerId gameplayListener_ = 0;

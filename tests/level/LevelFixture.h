@@ -1,14 +1,13 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include "TestDir.h"
-
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "TestDir.h"
 #include "data/catalogue/CatalogueLoader.h"
 #include "data/profile/DataManager.h"
 #include "data/profile/UserProfileController.h"
@@ -38,6 +37,7 @@ struct LevelLayout {
     std::optional<ks::Vec2> boss;
     float range = 5.0f;
     int idEnemy = 1002;
+    bool night = false;
 };
 
 inline LevelLayout Layout(ks::Vec2 spawn, std::vector<ks::Vec2> enemies = {},
@@ -93,6 +93,7 @@ protected:
     GameManager* StartLevel(const LevelLayout& layout) {
         engine.templates().Register("TestLevel", [layout](ks::GameObject& root) {
             auto* level = root.AddComponent<LevelManager>();
+            level->isNightMap = layout.night;
             ks::GameObject* spawn = root.scene().CreateObject("Spawn", &root.transform());
             spawn->transform().SetPosition(layout.spawn);
             level->spawnPlayerPosition = spawn;
