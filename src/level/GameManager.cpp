@@ -2,6 +2,7 @@
 
 #include "combat/CombatTemplates.h"
 #include "combat/TargetReticleScript.h"
+#include "data/catalogue/NameSound.h"
 #include "data/profile/DataManager.h"
 #include "data/profile/StringHelper.h"
 #include "data/profile/UserProfileController.h"
@@ -100,7 +101,7 @@ void GameManager::Start() {
         AnalyticHelper::LogEvent(StringHelper::Format("LEVEL_PLAYED_{0}", levelIndex + 1));
     }
     if (!dataGlobal || !dataGlobal->isAllowShowBoosterInGamePlayScene) SetupBoosterAndPlayer();
-    engine().events().Trigger(ks::SoundRequest{"sfx/lets_go", {}, false});
+    engine().events().Trigger(ks::SoundRequest{GetSoundRequestName(NameSound::LETS_GO), {}, false});
 }
 
 void GameManager::LoadLevel() {

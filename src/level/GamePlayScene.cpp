@@ -4,6 +4,7 @@
 
 #include "combat/CharacterMovementController.h"
 #include "combat/CombatTemplates.h"
+#include "data/audio/SoundRequestPlayer.h"
 #include "data/catalogue/CatalogueLoader.h"
 #include "data/profile/DataManager.h"
 #include "data/profile/PlayerPrefManager.h"
@@ -92,6 +93,8 @@ void BuildGamePlay(ks::Engine& engine) {
 
     ks::Scene& scene = engine.scene();
     scene.CreateObject("UICanvasController")->AddComponent<UICanvasController>();
+    // Level start, shots and explosions ask for their sounds on the event bus; this plays them.
+    SoundRequestPlayer::Create(scene, ks::AssetPaths::Resolve("audio"));
     auto* input = scene.CreateObject("InputManager")->AddComponent<ks::InputManager>();
     ks::Camera* camera = BuildCamera(scene);
     auto* window = scene.CreateObject("BounderRenTileMap")->AddComponent<BounderRenTileMap>();
