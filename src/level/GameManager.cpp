@@ -6,6 +6,7 @@
 #include "data/profile/DataManager.h"
 #include "data/profile/StringHelper.h"
 #include "data/profile/UserProfileController.h"
+#include "level/CharacterStat.h"
 #include "level/LevelManager.h"
 #include "level/ObjectPoolManager.h"
 #include "map/BounderRenTileMap.h"
@@ -247,6 +248,7 @@ void GameManager::AddLivingEnemy(ks::Character& enemy) {
     ks::Ref<GameManager> self(this);
     enemy.deathSteps.Add([self](ks::Character& dead) {
         if (!self) return;
+        PostDieSound(dead);
         std::erase_if(self->listCurrentEnemy,
                       [&dead](const ks::Ref<ks::Character>& c) { return c.Get() == &dead; });
     });
@@ -264,6 +266,13 @@ void GameManager::ShowReticle(ks::GameObject* target) {
     reticleTarget = target;
     TargetReticleScript* reticle = targetReticleScript.Get();
     if (reticle && target) reticle->ShowRecticle(&target->transform());
+}
+
+void GameManager::PostDieSound(ks::Character& dead) {
+    const CharacterStat* stat = dead.GetStats<CharacterStat>();
+    const std::string name = stat ? GetSoundRequestName(stat->dieSound) : std::string();
+    if (!name.empty())
+        dead.engine().events().Trigger(ks::SoundRequest{name, dead.transform().position(), false});
 }
 
 void GameManager::BossShow(ks::Character* newTarget) {

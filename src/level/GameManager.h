@@ -144,6 +144,8 @@ private:
     void ShowReticle(ks::GameObject* target);
     void CreateReticle();
     void ApplyNightSettings();
+    // Asks for the die sound of the character's stats record (none for NONE).
+    static void PostDieSound(ks::Character& dead);
     float PlayerRange() const;
     ks::EventBus::ListenerId gameplayListener_ = 0;
     ks::EventBus::ListenerId playerDeathListener_ = 0;

@@ -49,6 +49,7 @@ void GameManager::SetupBoosterAndPlayer() {
     if (!player) return ks::Log::Error("game: the player template made no character");
 
     InitCharacterDataItem();
+    player->deathSteps.Add([](ks::Character& dead) { PostDieSound(dead); });
     engine().events().Trigger(ks::CameraEvent{ks::CameraEventType::SetTargetCharacter, player});
     engine().events().Trigger(ks::CameraEvent{ks::CameraEventType::StartFollowing, player});
     const std::string playerId(StringHelper::PLAYER_ID_DEFAULT);

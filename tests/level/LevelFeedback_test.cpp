@@ -8,6 +8,7 @@
 #include "combat/FollowObjectTillDeath.h"
 #include "combat/TargetReticleScript.h"
 #include "level/CharacterSetup.h"
+#include "platform/framework/FrameworkEvents.h"
 
 namespace level_test {
 namespace {
@@ -73,6 +74,20 @@ TEST_F(CombatLevel, ChosenTargetIsMarkedByTheReticleWhichFollowsItThenHides) {
     EXPECT_EQ(reticle->transform().position(), (ks::Vec2{3, 1}));
     Run(reticle->defaultLifeTime + 0.1f);
     EXPECT_FALSE(reticle->gameObject().activeSelf());
+}
+
+TEST_F(CombatLevel, DeathsAskForTheDieSoundsOfTheirStats) {
+    StartLevel(Layout(ks::Vec2{0, 0}, std::vector<ks::Vec2>{{0, 2}}));
+    Step();
+    ASSERT_EQ(gm->listCurrentEnemy.size(), 1u);
+    std::vector<std::string> sounds;
+    const auto listener = engine.events().Register<ks::SoundRequest>(
+        [&](const ks::SoundRequest& r) { sounds.push_back(r.name); });
+    ks::Character* enemy = gm->listCurrentEnemy[0].Get();
+    enemy->health()->Damage(100000, nullptr);
+    Player()->health()->Damage(100000, nullptr);
+    engine.events().Unregister<ks::SoundRequest>(listener);
+    EXPECT_EQ(sounds, (std::vector<std::string>{"ENEMY_DIE", "CHARACTER_DIE"}));
 }
 
 }  // namespace
