@@ -116,7 +116,11 @@ void SkeletonAnimationController::OnAttackComplete(ks::TrackEntry& entry) {
 void SkeletonAnimationController::OnAttackEnd(ks::TrackEntry& entry) {
     // A completed attack, or one that SetState cut short, has been forgotten already.
     if (Atk_entry.get() != &entry) return;
-    if (currentState == State::ATTACK) currentState = State::NULL_;
+    // Whatever took track 0 keeps it: the controller counts as idle, without playing idle over it.
+    if (currentState == State::ATTACK) {
+        currentState = State::IDLE;
+        counterToIdle = TIME_TO_IDLE;
+    }
     ClearAttack();
     ReturnWeaponToIdle();
 }

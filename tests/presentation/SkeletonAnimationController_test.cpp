@@ -119,6 +119,7 @@ TEST_F(AnimController, InterruptedAttackReturnsTheWeaponToIdle) {
 struct TrackZeroTaker {
     const char* what;
     void (*take)(SkeletonAnimationController& ctrl);
+    const char* keeps;  // what track 0 plays afterwards; null when it plays nothing of a name
 };
 
 const TrackZeroTaker kTrackZeroTakers[] = {
@@ -128,18 +129,21 @@ const TrackZeroTaker kTrackZeroTakers[] = {
          feedback.skeletonAnimation = c.skeletonAnimation;
          feedback.anim = "die";
          feedback.Play({});
-     }},
+     },
+     "die"},
     {"adapter on track 0",
      [](SkeletonAnimationController& c) {
          SkeletonAnimationAdapter adapter;
          adapter.animName = "look";
          adapter.OnStateEnter(*c.skeletonAnimation);
-     }},
+     },
+     "look"},
     {"stop on track 0",
-     [](SkeletonAnimationController& c) { SkeletonAnimationStop{}.OnStateEnter(*c.skeletonAnimation); }},
+     [](SkeletonAnimationController& c) { SkeletonAnimationStop{}.OnStateEnter(*c.skeletonAnimation); },
+     nullptr},
     {"boss action",
-     [](SkeletonAnimationController& c) { c.skeletonAnimation->SetAnimation(0, "idle", true); }},
-    {"none name", [](SkeletonAnimationController& c) { c.PlayAnimation(0, c.noneString, false); }},
+     [](SkeletonAnimationController& c) { c.skeletonAnimation->SetAnimation(0, "walk", true); }, "walk"},
+    {"none name", [](SkeletonAnimationController& c) { c.PlayAnimation(0, c.noneString, false); }, ""},
 };
 
 TEST_F(AnimController, AttackReplacedOnTrackZeroFreesTheWeaponAndTheNextAttackPlays) {
@@ -156,6 +160,12 @@ TEST_F(AnimController, AttackReplacedOnTrackZeroFreesTheWeaponAndTheNextAttackPl
         EXPECT_FALSE(ctrl->Atk_entry);
         EXPECT_NE(ctrl->currentState, State::ATTACK);
         EXPECT_EQ(weapon->currentState(), ks::WeaponState::Idle);
+        // The character link asks for idle every frame; that must not cut the new animation short.
+        ctrl->SetState(State::IDLE, true);
+        Run(0.6f);
+        if (taker.keeps) {
+            EXPECT_EQ(Track(0), taker.keeps);
+        }
         // Not stuck: the next attack starts, fires and ends the use as usual.
         const int shotsBefore = weapon->shots;
         weapon->WeaponInputStart();
