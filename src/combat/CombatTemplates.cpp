@@ -6,6 +6,7 @@
 #include "combat/CharacterKorvaneSoldier.h"
 #include "combat/CharacterRotation2D.h"
 #include "combat/DrawCircleBySprite.h"
+#include "combat/FollowObjectTillDeath.h"
 #include "combat/ProjectileBoom.h"
 #include "combat/ProjectileDamageOnTouch.h"
 #include "combat/RangeWeapon.h"
@@ -92,8 +93,8 @@ void BuildBomb(ks::GameObject& root, const ShotLook& look) {
     auto* blast = area->AddComponent<ks::CircleCollider2D>();
     blast->SetRadius(1.2f);
     blast->SetTrigger(true);
-    // One blast hurts each thing in it once.
-    AddShotDamage(*area)->invincibilityDuration = 3.0f;
+    // One blast hurts each thing in it once, and grants no invincibility against the shots after it.
+    AddShotDamage(*area)->hurtsEachObjectOnce = true;
     area->SetActive(false);
     auto* smoke = root.AddComponent<ks::ParticleSystem>();
     smoke->playOnAwake = false;
@@ -192,6 +193,8 @@ void AddSoldierCombat(ks::GameObject& root) {
 void CombatTemplates::Register(ks::Engine& engine, const DataResourceInGame& resources) {
     RegisterWeaponsAndProjectiles(engine, resources);
     engine.templates().Register(kReticle, BuildReticle);
+    if (!resources.followObjectTillDeath.empty())
+        engine.templates().Register(resources.followObjectTillDeath, FollowObjectTillDeath::BuildFog);
     auto& t = engine.templates();
     for (const std::string& name : resources.listTemplateCharacterInGame)
         t.AddPart(name, kPart, AddSoldierCombat);

@@ -28,7 +28,7 @@ void RangeWeapon::Initialization() {
         magazineSize = stat->amountOfBullet;
         timeBetweenUses = stat->shootSpeed;
         reloadTime = stat->reloadSpeed;
-        useSound = GetSoundAssetName(stat->attackSound);
+        useSound = GetSoundRequestName(stat->attackSound);
     }
     // The owner's health bar also shows the gun's state.
     if (ks::Character* c = owner.Get())

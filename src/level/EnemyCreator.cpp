@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "combat/CharacterRotation2D.h"
 #include "data/catalogue/DataConfig.h"
 #include "data/profile/DataManager.h"
 #include "level/CharacterSetup.h"
@@ -70,6 +71,15 @@ void EnemyCreator::Spawn(ks::Character& enemy) {
     const float a = Start_Angle();
     enemy.RespawnAt(transform().position(), 0.0f);
     enemy.modelObject().transform().SetRotation(a);
+    // The marker's search values: without them every enemy would sweep the ability's default width.
+    if (auto* rotation = enemy.FindAbility<CharacterRotation2D>()) {
+        rotation->RotateFixAngle(a);
+        rotation->_newAngle = a;
+        rotation->Start_Angle = a;
+        rotation->SwitchRotationType(CharacterRotation2D::RotationModes::Angle);
+        rotation->SpeedSearch = Speed_Search;
+        rotation->SearchAngle = static_cast<float>(Search_Angle);
+    }
     if (auto* cone = enemy.gameObject().GetComponentInChildren<ks::ConeOfVision2D>(true)) {
         cone->visionRadius = Vision_Radius;
         cone->visionAngle = static_cast<float>(std::abs(Vision_Angle));

@@ -1,8 +1,12 @@
 #include "level/GameManager.h"
 
+#include "combat/CombatTemplates.h"
+#include "combat/TargetReticleScript.h"
+#include "data/catalogue/NameSound.h"
 #include "data/profile/DataManager.h"
 #include "data/profile/StringHelper.h"
 #include "data/profile/UserProfileController.h"
+#include "level/CharacterStat.h"
 #include "level/LevelManager.h"
 #include "level/ObjectPoolManager.h"
 #include "monetization/AnalyticHelper.h"
@@ -87,6 +91,7 @@ void GameManager::Start() {
         objectPoolManager->Init();
     }
     if (levelMap) levelMap->InitMap(*this);
+    CreateReticle();
     UserProfileController* profile = Profile();
     if (profile && levelIndex < static_cast<int>(profile->dataPlayer.listLevelPlayed.size()) &&
         !profile->dataPlayer.listLevelPlayed[static_cast<size_t>(levelIndex)]) {
@@ -94,7 +99,7 @@ void GameManager::Start() {
         AnalyticHelper::LogEvent(StringHelper::Format("LEVEL_PLAYED_{0}", levelIndex + 1));
     }
     if (!dataGlobal || !dataGlobal->isAllowShowBoosterInGamePlayScene) SetupBoosterAndPlayer();
-    engine().events().Trigger(ks::SoundRequest{"sfx/lets_go", {}, false});
+    engine().events().Trigger(ks::SoundRequest{GetSoundRequestName(NameSound::LETS_GO), {}, false});
 }
 
 void GameManager::LoadLevel() {
@@ -246,15 +251,39 @@ void GameManager::AddLivingEnemy(ks::Character& enemy) {
     ks::Ref<GameManager> self(this);
     enemy.deathSteps.Add([self](ks::Character& dead) {
         if (!self) return;
+        PostDieSound(dead);
         std::erase_if(self->listCurrentEnemy,
                       [&dead](const ks::Ref<ks::Character>& c) { return c.Get() == &dead; });
     });
 }
 
+void GameManager::CreateReticle() {
+    if (targetReticleScript || !engine().templates().Has(CombatTemplates::kReticle)) return;
+    ks::GameObject* made = engine().Instantiate(CombatTemplates::kReticle);
+    targetReticleScript = made ? made->GetComponent<TargetReticleScript>() : nullptr;
+    // Hidden until a target is chosen.
+    if (made) made->SetActive(false);
+}
+
+void GameManager::ShowReticle(ks::GameObject* target) {
+    reticleTarget = target;
+    TargetReticleScript* reticle = targetReticleScript.Get();
+    if (reticle && target) reticle->ShowRecticle(&target->transform());
+}
+
+void GameManager::PostDieSound(ks::Character& dead) {
+    const CharacterStat* stat = dead.GetStats<CharacterStat>();
+    const std::string name = stat ? GetSoundRequestName(stat->dieSound) : std::string();
+    if (!name.empty())
+        dead.engine().events().Trigger(ks::SoundRequest{name, dead.transform().position(), false});
+}
+
 void GameManager::BossShow(ks::Character* newTarget) {
     bossCharacter_ = newTarget;
-    if (levelMap) levelMap->StartBossBound();
+    // Raised first: without a route the arena is built inside RenderBossBoundStart, which enables the
+    // boss at once, and a listener must never hear Done before Start.
     GameplayEvent::Trigger(GameplayEventType::BossShowStart, newTarget);
+    if (levelMap) levelMap->StartBossBound();
 }
 
 void GameManager::EnableBoss() {

@@ -22,6 +22,7 @@ class DataManager;
 class LevelManager;
 class ObjectPoolManager;
 class RenderMapManager;
+class TargetReticleScript;
 
 // Runs one level of the game-play scene from its loading to its win or loss: loads the level,
 // creates the player, lets the level spawn its enemies, chooses the player's targets, counts kills,
@@ -65,8 +66,10 @@ public:
     ks::Ref<ks::GameObject> tempTarget;
     bool isGameOver = false;
     bool isHaveChance = true;
-    // What the target reticle marks now (the reticle itself comes with the projectiles).
+    // What the target reticle marks now, and the reticle (made from its template when the level
+    // starts, when the scene gave none).
     ks::Ref<ks::GameObject> reticleTarget;
+    ks::Ref<TargetReticleScript> targetReticleScript;
     // Enemies created by the level's markers so far, and the level index actually loaded.
     int enemiesSpawned = 0;
     int levelIndex = 0;
@@ -101,7 +104,8 @@ public:
     void LevelComplete();
     // Brings the player back where it stands (once per level) and tests the win.
     void ReviveCharacter();
-    // The boss has just spawned.
+    // The boss has just spawned: raises BossShowStart, then has the render window build the arena,
+    // whose EnableBoss raises BossShowDone (within this call when there is no route to walk).
     void BossShow(ks::Character* newTarget);
     // The boss arena is in place: the boss gets the player as its target.
     void EnableBoss();
@@ -147,8 +151,11 @@ public:
 private:
     void OnGameplayEvent(const GameplayEvent& e);
     void UpdatePendingTarget();
-    void ShowReticle(ks::GameObject* target) { reticleTarget = target; }
+    void ShowReticle(ks::GameObject* target);
+    void CreateReticle();
     void ApplyNightSettings();
+    // Asks for the die sound of the character's stats record (none for NONE).
+    static void PostDieSound(ks::Character& dead);
     float PlayerRange() const;
     ks::EventBus::ListenerId gameplayListener_ = 0;
     ks::EventBus::ListenerId playerDeathListener_ = 0;

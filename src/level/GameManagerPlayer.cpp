@@ -1,4 +1,5 @@
 // The player's creation, stats and boosters (the rest of GameManager is in GameManager.cpp).
+#include "combat/FollowObjectTillDeath.h"
 #include "data/profile/DataManager.h"
 #include "data/profile/StringHelper.h"
 #include "data/profile/UserProfileController.h"
@@ -47,6 +48,7 @@ void GameManager::SetupBoosterAndPlayer() {
     if (!player) return ks::Log::Error("game: the player template made no character");
 
     InitCharacterDataItem();
+    player->deathSteps.Add([](ks::Character& dead) { PostDieSound(dead); });
     engine().events().Trigger(ks::CameraEvent{ks::CameraEventType::SetTargetCharacter, player});
     engine().events().Trigger(ks::CameraEvent{ks::CameraEventType::StartFollowing, player});
     const std::string playerId(StringHelper::PLAYER_ID_DEFAULT);
@@ -89,6 +91,11 @@ void GameManager::ApplyNightSettings() {
 void GameManager::ApplyFogToBullet(ks::Transform& bullet) {
     ks::GameObject* fog = objectPoolManager ? objectPoolManager->getObjectFog() : nullptr;
     if (!fog) return;
+    if (auto* follower = fog->GetComponent<FollowObjectTillDeath>()) {
+        follower->pool = objectPoolManager;
+        follower->SetTarget(&bullet);
+        return;
+    }
     fog->transform().SetPosition(bullet.position());
     fog->SetActive(true);
 }

@@ -47,23 +47,33 @@ void LogSkipped(int slot, int id) {
                      ", which the catalogue or the inventory does not have; skipped");
 }
 
+// The starting gun at level and rank 0; the gun index stays 0.
+void ApplyDefaultGun(const DataShopController& shop, Sums& sums) {
+    if (const WeaponShopData* w = Find(shop.listWeaponShopData, DataConfig::mapIdWeapon, kDefaultGun)) {
+        ApplyGun(*w, 0, 0, sums);
+        sums.s.pistolState = WeaponType::Pistol;
+    }
+}
+
 void ApplySlot(const DataShopController& shop, const UserProfileController& profile, int slot, int id,
                Sums& sums, PlayerStats& out) {
-    if (slot == 0 && id == 0) {
-        if (const WeaponShopData* w = Find(shop.listWeaponShopData, DataConfig::mapIdWeapon, kDefaultGun)) {
-            ApplyGun(*w, 0, 0, sums);
-            sums.s.pistolState = WeaponType::Pistol;
-        }
-        return;
-    }
+    if (slot == 0 && id == 0) return ApplyDefaultGun(shop, sums);
     if (id == 0) return;
     const AbsKorvaneItemInventory* inv = profile.GetItemInventory(id);
+    // The gun slot is never empty: a soldier left unarmed could not finish any level.
+    const WeaponShopData* gun =
+        slot == 0 && inv ? Find(shop.listWeaponShopData, DataConfig::mapIdWeapon, id) : nullptr;
+    if (slot == 0 && !gun) {
+        ks::Log::Warning("player set-up: slot 0 holds gun " + std::to_string(id) +
+                         ", which the catalogue or the inventory does not have; the starting gun " +
+                         std::to_string(kDefaultGun) + " is used");
+        return ApplyDefaultGun(shop, sums);
+    }
     if (!inv) return LogSkipped(slot, id);
     float& range = sums.s.range;
     switch (slot) {
         case 0: {
-            const WeaponShopData* w = Find(shop.listWeaponShopData, DataConfig::mapIdWeapon, id);
-            if (!w) return LogSkipped(slot, id);
+            const WeaponShopData* w = gun;
             ApplyGun(*w, inv->levelOfItem, inv->rankOfItem, sums);
             sums.s.indexGun = DataConfig::mapIdWeapon.at(id);
             if (sums.s.indexGun < static_cast<int>(kGunEvents.size()))

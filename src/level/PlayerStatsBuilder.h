@@ -18,7 +18,8 @@ struct PlayerStats {
 };
 
 // Builds the player's stats record: the character's base values, then each equipped item in slot
-// order. An id the catalogue or the inventory does not hold is skipped with a log line.
+// order. An id the catalogue or the inventory does not hold is skipped with a log line; in the gun
+// slot the starting gun (id 100) takes its place.
 class PlayerStatsBuilder {
 public:
     static PlayerStats Build(const DataShopController& shop, const UserProfileController& profile);

@@ -71,7 +71,7 @@ void BoxWall::SelfDestroy() {
 void BoxWall::OnDeath() {
     ReturnToPool();
     const ks::Vec2 at = transform().position();
-    engine().events().Trigger(ks::SoundRequest{GetSoundAssetName(NameSound::BOX_EXPLOSION), at, false});
+    engine().events().Trigger(ks::SoundRequest{GetSoundRequestName(NameSound::BOX_EXPLOSION), at, false});
     GameManager* gm = gameManager.Get();
     ObjectPoolManager* pools = gm ? gm->objectPoolManager.Get() : nullptr;
     ks::GameObject* fx = pools ? pools->GetBoxFXExplosion(indexExplosion) : nullptr;

@@ -81,6 +81,11 @@ void SkeletonAnimationController::PlayAttack() {
     Atk_entry->onComplete.Add([self](ks::TrackEntry& e) {
         if (self) self->OnAttackComplete(e);
     });
+    // Track 0 is shared: a feedback, an adapter or a boss action may replace the attack, which then
+    // never completes.
+    Atk_entry->onEnd.Add([self](ks::TrackEntry& e) {
+        if (self) self->OnAttackEnd(e);
+    });
     if (auto* receiver = dynamic_cast<AtkEventReceiver*>(FindEventWeapon())) {
         ks::Ref<ks::AnimationEventWeapon> weapon(FindEventWeapon());
         Atk_entry->onEvent.Add([weapon, receiver](ks::TrackEntry&, const ks::AnimationEvent& ev) {
@@ -105,6 +110,18 @@ void SkeletonAnimationController::OnAttackComplete(ks::TrackEntry& entry) {
     Atk_entry.reset();
     // Last: a weapon whose trigger is held starts its next attack inside this call, and that attack's
     // entry must not be forgotten by the lines above.
+    ReturnWeaponToIdle();
+}
+
+void SkeletonAnimationController::OnAttackEnd(ks::TrackEntry& entry) {
+    // A completed attack, or one that SetState cut short, has been forgotten already.
+    if (Atk_entry.get() != &entry) return;
+    // Whatever took track 0 keeps it: the controller counts as idle, without playing idle over it.
+    if (currentState == State::ATTACK) {
+        currentState = State::IDLE;
+        counterToIdle = TIME_TO_IDLE;
+    }
+    ClearAttack();
     ReturnWeaponToIdle();
 }
 

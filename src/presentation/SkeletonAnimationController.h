@@ -58,6 +58,8 @@ private:
     void PlayAttack();
     void PlayWalk();
     void OnAttackComplete(ks::TrackEntry& entry);
+    // The attack's entry left track 0 without completing: the same end-of-attack steps.
+    void OnAttackEnd(ks::TrackEntry& entry);
     void ReturnWeaponToIdle();
     void ClearAttack();
     ks::AnimationEventWeapon* FindEventWeapon() const;

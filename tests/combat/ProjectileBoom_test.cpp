@@ -83,5 +83,44 @@ TEST_F(ProjectileBoomTest, BlastHurtsWhoStandsWhereItLands) {
     EXPECT_EQ(player->health()->currentHealth, 75);
 }
 
+TEST_F(ProjectileBoomTest, BlastHurtsOnceAndLeavesItsTargetOpenToTheNextShot) {
+    ks::Character* player = MakeCharacter("Player", {4, 0}, ks::CharacterType::Player);
+    ks::Character* thrower = MakeCharacter("Thrower", {-3, 0}, ks::CharacterType::AI);
+    ks::Health* health = player->health();
+    const auto throwAt = [&] {
+        ProjectileBoom* bomb = Throw({0, 0}, {4, 0});
+        if (!bomb) return false;
+        bomb->SetOwner(&thrower->gameObject());
+        bomb->damageOnTouch()->damageCaused = 25;
+        return true;
+    };
+    const auto runUntilHurt = [&](int below) {
+        for (int i = 0; i < 200 && health->currentHealth >= below; ++i) Frames(1);
+    };
+    ASSERT_TRUE(throwAt());
+    runUntilHurt(100);
+    ASSERT_EQ(health->currentHealth, 75);
+
+    Run(0.6f);
+    ks::GameObject* shot = pools->GetPoolBullet(0);
+    ASSERT_NE(shot, nullptr);
+    auto* bullet = shot->GetComponent<Projectile>();
+    bullet->SetOwner(&thrower->gameObject());
+    bullet->damageOnTouch()->damageCaused = 10;
+    shot->transform().SetPosition({2, 0});
+    bullet->SetSpeed(100.0f);
+    bullet->SetDirection({1, 0}, 0.0f);
+    shot->SetActive(true);
+    Run(0.4f);
+    EXPECT_EQ(health->currentHealth, 65) << "the shot after the blast hurts";
+
+    // Standing in the smoke for the rest of the blast hurts no more; a new blast hurts again.
+    Run(3.0f);
+    EXPECT_EQ(health->currentHealth, 65);
+    ASSERT_TRUE(throwAt());
+    runUntilHurt(65);
+    EXPECT_EQ(health->currentHealth, 40);
+}
+
 }  // namespace
 }  // namespace combat_test

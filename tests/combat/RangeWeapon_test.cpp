@@ -5,8 +5,10 @@
 #include "CombatFixture.h"
 #include "combat/Projectile.h"
 #include "combat/ProjectileDamageOnTouch.h"
+#include "data/audio/SoundRequestPlayer.h"
 #include "platform/anim/SkeletonLoader.h"
 #include "platform/anim/TrackEntry.h"
+#include "platform/audio/AudioFixture.h"
 #include "platform/render/AssetPaths.h"
 #include "presentation/SkeletonAnimationController.h"
 
@@ -116,6 +118,33 @@ TEST_F(RangeWeaponTest, ShotCarriesDamageHeadShotAndPenetration) {
 }
 
 // With an attack animation, the shot leaves at its "attack" event and nowhere else.
+TEST_F(RangeWeaponTest, ShotPostsItsGunSoundWhichTheAudioSystemPlays) {
+    const std::filesystem::path audioFolder = std::filesystem::path(KS_SOURCE_DIR) / "assets/audio";
+    ks::test::Trace trace;
+    ks::AudioSettings settings;
+    settings.folder = audioFolder;
+    engine.AddSystem<ks::AudioSystem>(std::make_unique<ks::test::RecordingOutput>(trace), settings);
+    SoundRequestPlayer::Create(engine.scene(), audioFolder);
+    CharacterStat s = GunStat();
+    s.attackSound = NameSound::GUN_AK47;
+    RangeWeapon* w = Armed(MakeCharacter("Soldier", {0, 0}, ks::CharacterType::Player, s));
+    ASSERT_NE(w, nullptr);
+    RecordShots();
+    auto* handle = w->owner->FindAbility<ks::CharacterHandleWeapon>();
+    for (int i = 0; i < 10 && shotTimes.empty(); ++i) {
+        handle->ShootStart();
+        Frames(1);
+    }
+    ASSERT_FALSE(shotTimes.empty());
+    EXPECT_NE(std::find_if(trace.begin(), trace.end(),
+                           [](const std::string& l) {
+                               return l.rfind("start ", 0) == 0 &&
+                                      l.find("shot_rifle.wav") != std::string::npos;
+                           }),
+              trace.end())
+        << "no voice of the gun's clip started";
+}
+
 TEST_F(RangeWeaponTest, ShotLeavesAtTheAttackEventOfTheAnimation) {
     ks::Character* c = MakeCharacter("Soldier", {0, 0}, ks::CharacterType::Player);
     auto* anim = c->modelObject().AddComponent<SkeletonAnimationController>();

@@ -2,13 +2,17 @@
 
 #include <gtest/gtest.h>
 
-#include "TestDir.h"
-
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <stdexcept>
+
+#include "TestDir.h"
+#include "data/catalogue/AssetReferenceValidator.h"
+#include "data/catalogue/NameSound.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
@@ -165,6 +169,84 @@ TEST_F(BrokenContentTest, NoLevelFolderIsAMissingAssetOnly) {
     const ContentReport report = ContentValidator::ValidateAll(root_.string());
     EXPECT_TRUE(HasProblem(report, ProblemKind::MissingAsset, "levels", ""));
     EXPECT_FALSE(report.HasContentProblems()) << report.ToText();
+}
+
+// The entry of a game sound in a sound table.
+json& Entry(json& table, const std::string& name) {
+    for (json& e : table["sounds"])
+        if (e["name"] == name) return e;
+    throw std::runtime_error("no entry " + name);
+}
+
+// A sound table naming every game sound with one clip, "sfx/clip", and that clip's file; each case
+// breaks one thing.
+class SoundTableTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root_ = UniqueTestDir("ks_sounds");
+        fs::remove_all(root_);
+        fs::create_directories(root_ / "audio/sfx");
+        WriteText(root_ / "audio/sfx/clip.wav", "RIFF");
+        json sounds = json::array();
+        for (int v = 1; !GetNameSoundName(static_cast<NameSound>(v)).empty(); ++v)
+            sounds.push_back(
+                {{"name", GetNameSoundName(static_cast<NameSound>(v))}, {"clips", {"sfx/clip"}}});
+        table_ = {{"sounds", sounds}, {"tracks", json::array()}};
+    }
+    void TearDown() override { fs::remove_all(root_); }
+
+    ContentReport Check() {
+        WriteText(root_ / "audio/audio_data.json", table_.dump(1));
+        ContentReport report;
+        AssetReferenceValidator::CheckSounds(root_.string(), report);
+        return report;
+    }
+    fs::path root_;
+    json table_;
+};
+
+TEST_F(SoundTableTest, EveryGameSoundMustResolveToAClipFile) {
+    EXPECT_TRUE(Check().IsClean()) << Check().ToText();
+    const std::string file = "audio/audio_data.json";
+    struct Case {
+        const char* what;
+        std::function<void(json&)> change;
+        ProblemKind kind;
+        const char* field;
+    };
+    const Case cases[] = {
+        {"a sound the game posts has no entry",
+         [](json& t) {
+             auto& list = t["sounds"];
+             list.erase(std::remove_if(list.begin(), list.end(),
+                                       [](const json& e) { return e["name"] == "BOX_EXPLOSION"; }),
+                        list.end());
+         },
+         ProblemKind::Content, "sounds"},
+        {"an entry without clips", [](json& t) { Entry(t, "LETS_GO")["clips"] = json::array(); },
+         ProblemKind::Content, "sounds"},
+        {"a clip with no file", [](json& t) { Entry(t, "BOX_EXPLOSION")["clips"] = {"sfx/box_explosion"}; },
+         ProblemKind::MissingAsset, "BOX_EXPLOSION"},
+        {"a clip that climbs out of the folder", [](json& t) { Entry(t, "WIN")["clips"] = {"../sfx/clip"}; },
+         ProblemKind::Content, "sounds[15].clips[0]"},
+        {"a music track with no file",
+         [](json& t) {
+             t["tracks"] = {{{"name", "Menu"}, {"track", "music/menu"}}};
+         },
+         ProblemKind::MissingAsset, "tracks[0].track"},
+    };
+    const json whole = table_;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        table_ = whole;
+        c.change(table_);
+        const ContentReport report = Check();
+        EXPECT_TRUE(HasProblem(report, c.kind, file, c.field)) << report.ToText();
+    }
+    fs::remove(root_ / "audio/audio_data.json");
+    ContentReport report;
+    AssetReferenceValidator::CheckSounds(root_.string(), report);
+    EXPECT_TRUE(HasProblem(report, ProblemKind::MissingAsset, file, "")) << report.ToText();
 }
 
 }  // namespace

@@ -39,6 +39,7 @@ struct LevelLayout {
     std::optional<ks::Vec2> boss;
     float range = 5.0f;
     int idEnemy = 1002;
+    bool night = false;
 };
 
 inline LevelLayout Layout(ks::Vec2 spawn, std::vector<ks::Vec2> enemies = {},
@@ -88,6 +89,7 @@ protected:
     GameManager* StartLevel(const LevelLayout& layout) {
         engine.templates().Register("TestLevel", [layout](ks::GameObject& root) {
             auto* level = root.AddComponent<LevelManager>();
+            level->isNightMap = layout.night;
             ks::GameObject* spawn = root.scene().CreateObject("Spawn", &root.transform());
             spawn->transform().SetPosition(layout.spawn);
             level->spawnPlayerPosition = spawn;

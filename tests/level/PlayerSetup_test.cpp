@@ -95,6 +95,31 @@ TEST_F(PlayerSetup, NoGunEquippedFightsWithTheStartingGunAndLogsNoGunEvent) {
     EXPECT_EQ(events, (std::vector<std::string>{"LEVEL_PLAYED_1", "USE_PETER"}));
 }
 
+// Gun-slot ids that name no gun: not in the catalogue, another slot's item, nonsense.
+class GunSlotFallback : public PlayerSetup, public ::testing::WithParamInterface<int> {};
+
+TEST_P(GunSlotFallback, StartingGunTakesThePlaceWithOneLogLine) {
+    data->userProfile->dataPlayer.arrayItemEquipping = {GetParam(), 0, 0, 0, 0, 0};
+    std::vector<std::string> warnings;
+    ks::Log::SetSink([&](ks::LogLevel level, std::string_view line) {
+        if (level == ks::LogLevel::Warning && line.find("slot 0") != std::string_view::npos)
+            warnings.emplace_back(line);
+    });
+    StartLevel(Layout(ks::Vec2{0, 0}));
+    ks::Log::SetSink({});
+    const WeaponShopData& w = *shop->GetWeapon(100);
+    const CharacterStat* s = CharacterSetup::GetStat(*Player());
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->gunDamage, w.damagePerLevel[0]);
+    EXPECT_EQ(s->amountOfBullet, w.listShopDataGunPerRank[0].amountOfBullet);
+    EXPECT_FLOAT_EQ(s->range, w.listShopDataGunPerRank[0].range);
+    EXPECT_GT(s->shootSpeed, 0.0f);
+    EXPECT_EQ(s->indexGun, 0);
+    EXPECT_EQ(warnings.size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ids, GunSlotFallback, ::testing::Values(199, 501, -7));
+
 TEST_F(PlayerSetup, BoostersNotChosenLeaveTheRecordAlone) {
     StartLevel(Layout(ks::Vec2{0, 0}));
     EXPECT_EQ(Player()->health()->maximumHealth, shop->listDataPlayerShop[0].hp);

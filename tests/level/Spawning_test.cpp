@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "LevelFixture.h"
+#include "combat/CharacterRotation2D.h"
+#include "combat/CombatTemplates.h"
 #include "level/CharacterSetup.h"
 #include "platform/framework/ConeOfVision2D.h"
 
@@ -61,6 +63,38 @@ TEST_F(Spawning, EnemyGetsItsCatalogueStatsFacingAndCone) {
     auto* cone = e->gameObject().GetComponent<ks::ConeOfVision2D>();
     EXPECT_FLOAT_EQ(cone->visionAngle, 40.0f);
     EXPECT_FLOAT_EQ(cone->visionRadius, 7.5f);
+}
+
+TEST_F(Spawning, MarkerSearchValuesReachTheRotationAndBoundTheSweep) {
+    CombatTemplates::Register(engine, resources);
+    StartLevel(Layout(ks::Vec2{0, 0}, std::vector<ks::Vec2>{{0, 2}}, std::nullopt, 5.0f, 1004));
+    auto& creator = *gm->currentLevel->listEnemyCreator[0];
+    creator.StartAngle = 90;
+    creator.Speed_Search = 20.0f;
+    creator.Search_Angle = 30;
+    Step();
+    ASSERT_EQ(gm->listCurrentEnemy.size(), 1u);
+    ks::Character* e = gm->listCurrentEnemy[0].Get();
+    auto* rotation = e->FindAbility<CharacterRotation2D>();
+    ASSERT_NE(rotation, nullptr);
+    EXPECT_FLOAT_EQ(rotation->SearchAngle, 30.0f);
+    EXPECT_FLOAT_EQ(rotation->SpeedSearch, 20.0f);
+    EXPECT_NEAR(rotation->Start_Angle, 0.0f, 1e-4f);
+    EXPECT_NEAR(rotation->_newAngle, 0.0f, 1e-4f);
+    // A look-around from the spawn facing stays within the marker's 30 degrees, not the default 90.
+    rotation->SetUpLimited();
+    rotation->CallRotateAngle(false);
+    float highest = 0.0f, lowest = 0.0f;
+    for (int i = 0; i < 200 && rotation->IsSearching(); ++i) {
+        Step();
+        float z = e->modelObject().transform().rotation();
+        if (z > 180.0f) z -= 360.0f;
+        highest = std::max(highest, z);
+        lowest = std::min(lowest, z);
+    }
+    EXPECT_FALSE(rotation->IsSearching());
+    EXPECT_NEAR(highest, 15.0f, 1.5f);
+    EXPECT_NEAR(lowest, -15.0f, 1.5f);
 }
 
 TEST_F(Spawning, StartAngleIsMeasuredClockwiseFromUp) {

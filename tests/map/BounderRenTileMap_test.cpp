@@ -122,6 +122,9 @@ class BossArena : public MapFixture {
 protected:
     void SetUp() override {
         listener_ = engine.events().Register<GameplayEvent>([this](const GameplayEvent& e) {
+            if (e.EventType == GameplayEventType::BossShowStart ||
+                e.EventType == GameplayEventType::BossShowDone)
+                bossEvents.push_back(e.EventType);
             if (e.EventType != GameplayEventType::BossShowDone) return;
             ++bossShowDone;
             // As the boss is enabled; later frames follow the camera again, which the test holds still.
@@ -143,6 +146,7 @@ protected:
     }
 
     int bossShowDone = 0;
+    std::vector<GameplayEventType> bossEvents;
     ks::Bounds2D arenaWindow, arenaBounds;
 
 private:
@@ -159,6 +163,9 @@ TEST_F(BossArena, WithoutARouteTheArenaIsBuiltAtOnce) {
     MakePlayer({5.5f, 5.5f});
     ShowBoss();
     EXPECT_EQ(bossShowDone, 1);
+    // A HUD that closes touches on Start and opens them on Done must hear them in this order.
+    EXPECT_EQ(bossEvents, (std::vector<GameplayEventType>{GameplayEventType::BossShowStart,
+                                                          GameplayEventType::BossShowDone}));
     ExpectArena();
 }
 
@@ -175,6 +182,8 @@ TEST_F(BossArena, WalkIgnoresTheTouchRulesAndTheArenaFollowsTheArrival) {
     EXPECT_EQ(bossShowDone, 0);
     Run(8.0f);
     EXPECT_EQ(bossShowDone, 1);
+    EXPECT_EQ(bossEvents, (std::vector<GameplayEventType>{GameplayEventType::BossShowStart,
+                                                          GameplayEventType::BossShowDone}));
     EXPECT_GT(player->transform().position().y, 46.0f);
     ExpectArena();
 }

@@ -115,6 +115,72 @@ TEST_F(AnimController, InterruptedAttackReturnsTheWeaponToIdle) {
     }
 }
 
+// Ways that something other than SetState takes track 0 from a running attack.
+struct TrackZeroTaker {
+    const char* what;
+    void (*take)(SkeletonAnimationController& ctrl);
+    const char* keeps;  // what track 0 plays afterwards; null when it plays nothing of a name
+};
+
+const TrackZeroTaker kTrackZeroTakers[] = {
+    {"feedback",
+     [](SkeletonAnimationController& c) {
+         SkeletonAnimationFeedback feedback;
+         feedback.skeletonAnimation = c.skeletonAnimation;
+         feedback.anim = "die";
+         feedback.Play({});
+     },
+     "die"},
+    {"adapter on track 0",
+     [](SkeletonAnimationController& c) {
+         SkeletonAnimationAdapter adapter;
+         adapter.animName = "look";
+         adapter.OnStateEnter(*c.skeletonAnimation);
+     },
+     "look"},
+    {"stop on track 0",
+     [](SkeletonAnimationController& c) { SkeletonAnimationStop{}.OnStateEnter(*c.skeletonAnimation); },
+     nullptr},
+    {"boss action",
+     [](SkeletonAnimationController& c) { c.skeletonAnimation->SetAnimation(0, "walk", true); }, "walk"},
+    {"none name", [](SkeletonAnimationController& c) { c.PlayAnimation(0, c.noneString, false); }, ""},
+};
+
+TEST_F(AnimController, AttackReplacedOnTrackZeroFreesTheWeaponAndTheNextAttackPlays) {
+    weapon->timeBetweenUses = 0.05f;
+    for (const TrackZeroTaker& taker : kTrackZeroTakers) {
+        SCOPED_TRACE(taker.what);
+        weapon->WeaponInputStart();
+        ctrl->SetState(State::ATTACK, false);
+        Run(0.1f);
+        weapon->WeaponInputStop();
+        ASSERT_EQ(weapon->currentState(), ks::WeaponState::WaitingForIdle);
+        taker.take(*ctrl);
+        Run(0.02f);
+        EXPECT_FALSE(ctrl->Atk_entry);
+        EXPECT_NE(ctrl->currentState, State::ATTACK);
+        EXPECT_EQ(weapon->currentState(), ks::WeaponState::Idle);
+        // The character link asks for idle every frame; that must not cut the new animation short.
+        ctrl->SetState(State::IDLE, true);
+        Run(0.6f);
+        if (taker.keeps) {
+            EXPECT_EQ(Track(0), taker.keeps);
+        }
+        // Not stuck: the next attack starts, fires and ends the use as usual.
+        const int shotsBefore = weapon->shots;
+        weapon->WeaponInputStart();
+        ctrl->SetState(State::ATTACK, false);
+        EXPECT_EQ(Track(0), "attack_pistol");
+        Run(0.1f);
+        weapon->WeaponInputStop();
+        Run(0.6f);
+        EXPECT_EQ(weapon->shots, shotsBefore + 1);
+        EXPECT_EQ(ctrl->currentState, State::NULL_);
+        EXPECT_EQ(weapon->currentState(), ks::WeaponState::Idle);
+        ctrl->SetState(State::IDLE, true);
+    }
+}
+
 TEST_F(AnimController, IdleStartThenLoopAndASecondIdleRequestChangesNothing) {
     ctrl->SetState(State::IDLE, true);
     EXPECT_EQ(Track(0), "idle_start");

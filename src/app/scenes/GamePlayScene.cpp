@@ -5,6 +5,7 @@
 
 #include "combat/CharacterMovementController.h"
 #include "combat/CombatTemplates.h"
+#include "data/audio/SoundRequestPlayer.h"
 #include "data/catalogue/CatalogueLoader.h"
 #include "data/profile/DataManager.h"
 #include "data/profile/StringHelper.h"
@@ -29,10 +30,10 @@
 namespace {
 
 // The scene's objects, each a template of the subsystem that owns it, in the order they are made.
-enum Slot { kCanvasSlot, kInputSlot, kCameraSlot, kWindowSlot, kManagerSlot, kSlots };
+enum Slot { kCanvasSlot, kSoundSlot, kInputSlot, kCameraSlot, kWindowSlot, kManagerSlot, kSlots };
 constexpr const char* kGamePlayTemplates[kSlots] = {
-    LayerTemplates::kCanvasController, LevelTemplates::kInput,       LevelTemplates::kCamera,
-    MapTemplates::kRenderWindow,       LevelTemplates::kGameManager,
+    LayerTemplates::kCanvasController, SoundRequestPlayer::kTemplate, LevelTemplates::kInput,
+    LevelTemplates::kCamera,           MapTemplates::kRenderWindow,   LevelTemplates::kGameManager,
 };
 
 int& PendingStartLevel() {
@@ -88,8 +89,8 @@ void RegisterGamePlayScene(ks::Engine& engine) {
     // and no shot would leave.
     if (!engine.GetSystem<ks::AnimationSystem>()) engine.AddSystem<ks::AnimationSystem>(engine);
     std::shared_ptr<const DataShopController> shop = DataManager::instance && DataManager::instance->dataShop
-                                                   ? DataManager::instance->dataShop
-                                                   : LoadCatalogue();
+                                                         ? DataManager::instance->dataShop
+                                                         : LoadCatalogue();
     const int levels =
         LevelBuilder::RegisterLevelTemplates(engine, ks::AssetPaths::Resolve("levels").string());
     const DataResourceInGame resources = DataResourceInGame::Default(levels);
@@ -98,6 +99,7 @@ void RegisterGamePlayScene(ks::Engine& engine) {
     MapTemplates::Register(engine, resources);
     LevelTemplates::Register(engine, resources);
     LayerTemplates::Register(engine);
+    SoundRequestPlayer::Register(engine, ks::AssetPaths::Resolve("audio"));
     engine.RegisterScene(std::string(StringHelper::SCENE_NAME_GAMEPLAY),
                          [shop](ks::Engine& e) { BuildGamePlay(e, shop); });
 }
@@ -112,11 +114,11 @@ nlohmann::json GetGamePlayReport() {
     const char* result = gm->IsWinDeclared() ? "win" : gm->IsPlayerDead() ? "lose" : "none";
     const LevelManager* level = gm->currentLevel.Get();
     nlohmann::json report = {{"level", gm->levelIndex},
-            {"result", result},
-            {"kills", gm->totalTroopKill},
-            {"kill_target", level ? level->GetEnemyCreatorCount() : 0},
-            {"enemies_spawned", gm->enemiesSpawned},
-            {"game_seconds", gm->GetGameSeconds()}};
+                             {"result", result},
+                             {"kills", gm->totalTroopKill},
+                             {"kill_target", level ? level->GetEnemyCreatorCount() : 0},
+                             {"enemies_spawned", gm->enemiesSpawned},
+                             {"game_seconds", gm->GetGameSeconds()}};
     // A win is never reported as kept unless the store took it.
     if (gm->IsWinDeclared()) report["saved"] = gm->IsWinSaved();
     return report;

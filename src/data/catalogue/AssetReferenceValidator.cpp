@@ -7,6 +7,7 @@
 #include <sstream>
 #include <system_error>
 
+#include "data/audio/AudioAssistantData.h"
 #include "data/catalogue/CatalogueLoader.h"
 
 namespace fs = std::filesystem;
@@ -86,45 +87,11 @@ void RequireSprite(const std::string& assetsDir, const std::string& name, const 
         r.Add(ProblemKind::MissingAsset, file, field, "sprite \"" + name + "\" (sprites/" + name + ".png)");
 }
 
-// The clips the audio table (audio/audio_data.json) lists for a game sound name; empty when the
-// table has no entry for it (or cannot be read), in which case the sound's own file name is checked.
-std::vector<std::string> TableClips(const std::string& assetsDir, std::string_view soundName) {
-    std::ifstream in(fs::path(assetsDir) / "audio" / "audio_data.json", std::ios::binary);
-    if (!in) return {};
-    const json table = json::parse(in, nullptr, false);
-    if (!table.is_object() || !table.contains("sounds") || !table["sounds"].is_array()) return {};
-    std::vector<std::string> clips;
-    for (const json& entry : table["sounds"]) {
-        if (!entry.is_object() || entry.value("name", "") != soundName) continue;
-        for (const json& clip : entry.value("clips", json::array()))
-            if (clip.is_string()) clips.push_back(clip.get<std::string>());
-    }
-    return clips;
-}
-
-void RequireSound(const std::string& assetsDir, NameSound sound, const std::string& file,
-                  const std::string& field, ContentReport& r) {
-    if (sound == NameSound::NONE) return;
-    std::vector<std::string> clips = TableClips(assetsDir, GetNameSoundName(sound));
-    if (clips.empty()) clips.push_back(GetSoundAssetName(sound));
-    for (const std::string& name : clips)
-        if (!AssetReferenceValidator::HasSound(assetsDir, name))
-            r.Add(ProblemKind::MissingAsset, file, field,
-                  "sound \"" + name + "\" (audio/" + name + ".wav or .ogg)");
-}
-
 template <class T>
 void Icons(const std::string& dir, const std::vector<T>& list, const char* file, const char* name,
            ContentReport& r) {
     for (size_t i = 0; i < list.size(); ++i)
         RequireSprite(dir, list[i].icon, CatalogueLoader::ReportName(file), At(name, i) + ".icon", r);
-}
-
-template <class T>
-void DieSounds(const std::string& dir, const std::vector<T>& list, const char* file, const char* name,
-               ContentReport& r) {
-    for (size_t i = 0; i < list.size(); ++i)
-        RequireSound(dir, list[i].dieSound, CatalogueLoader::ReportName(file), At(name, i) + ".dieSound", r);
 }
 
 }  // namespace
@@ -134,11 +101,38 @@ bool AssetReferenceValidator::HasSprite(const std::string& assetsDir, const std:
 }
 
 bool AssetReferenceValidator::HasSound(const std::string& assetsDir, const std::string& name) {
+    // As the audio system finds it: NAME.wav, else NAME.ogg.
     const fs::path base = fs::path(assetsDir) / "audio";
-    for (const char* suffix : {"", "_1"})
-        for (const char* ext : {".wav", ".ogg"})
-            if (IsFile(base / (name + suffix + ext))) return true;
-    return false;
+    return AudioAssistantData::IsValidClipName(name) &&
+           (IsFile(base / (name + ".wav")) || IsFile(base / (name + ".ogg")));
+}
+
+void AssetReferenceValidator::CheckSounds(const std::string& assetsDir, ContentReport& r) {
+    const std::string file = std::string("audio/") + AudioAssistantData::kFileName;
+    AudioAssistantData table;
+    std::vector<AudioDataProblem> problems;
+    if (!AudioAssistantData::Load(fs::path(assetsDir) / file, table, problems))
+        return r.Add(ProblemKind::MissingAsset, file, "",
+                     "the sound table (no game sound can play without it)");
+    for (const AudioDataProblem& p : problems) r.Add(file, p.field, p.message);
+    // Any game sound can be asked for: by the level, a weapon or box from the catalogue, a screen.
+    for (int value = 1; !GetNameSoundName(static_cast<NameSound>(value)).empty(); ++value) {
+        const NameSound sound = static_cast<NameSound>(value);
+        const AudioAssistantData::Sound* entry = table.GetSoundByName(sound);
+        if (!entry || entry->clips.empty()) {
+            r.Add(file, "sounds", "has no clip for " + std::string(GetNameSoundName(sound)));
+            continue;
+        }
+        for (const std::string& clip : entry->clips)
+            if (!HasSound(assetsDir, clip))
+                r.Add(ProblemKind::MissingAsset, file, std::string(GetNameSoundName(sound)),
+                      "sound \"" + clip + "\" (audio/" + clip + ".wav or .ogg)");
+    }
+    for (size_t i = 0; i < table.tracks.size(); ++i)
+        if (!HasSound(assetsDir, table.tracks[i].track))
+            r.Add(
+                ProblemKind::MissingAsset, file, At("tracks", i) + ".track",
+                "music \"" + table.tracks[i].track + "\" (audio/" + table.tracks[i].track + ".wav or .ogg)");
 }
 
 LevelScan AssetReferenceValidator::ScanLevels(const std::string& assetsDir, const DataShopController& shop,
@@ -186,10 +180,6 @@ void AssetReferenceValidator::CheckAssets(const std::string& dir, const DataShop
     Icons(dir, s.listGlassesShopData, L::kGlasses, "listGlassesShopData", r);
     Icons(dir, s.listGemPack, L::kShop, "listGemPack", r);
     Icons(dir, s.listCashPack, L::kShop, "listCashPack", r);
-    DieSounds(dir, s.listDataPlayerShop, L::kCharacters, "listDataPlayerShop", r);
-    DieSounds(dir, s.listEnemyShopData, L::kEnemies, "listEnemyShopData", r);
-    DieSounds(dir, s.listDataBoss, L::kBosses, "listDataBoss", r);
-    for (size_t i = 0; i < s.listWeaponShopData.size(); ++i)
-        RequireSound(dir, s.listWeaponShopData[i].nameSoundPlay, L::ReportName(L::kGuns),
-                     At("listWeaponShopData", i) + ".nameSoundPlay", r);
+    // The catalogue names its sounds by game sound name, and every one of those must play.
+    CheckSounds(dir, r);
 }

@@ -11,9 +11,9 @@ struct LevelScan {
 };
 
 // Checks what the catalogue names outside itself: sprites under assets/sprites ("icons/gun_100" is
-// icons/gun_100.png), sounds under assets/audio ("sfx/gun_ak47" is sfx/gun_ak47.wav or .ogg, or a
-// first variant "_1"), and the level templates' enemy and boss markers. Absent files are reported as
-// missing assets, so they can be told apart from faults in the content.
+// icons/gun_100.png), the sound table audio/audio_data.json and its clips ("sfx/shot_rifle" is
+// audio/sfx/shot_rifle.wav or .ogg), and the level templates' enemy and boss markers. Absent files
+// are reported as missing assets, so they can be told apart from faults in the content.
 class AssetReferenceValidator {
 public:
     // Reads every level map: reports markers whose enemy id or boss index is not in the catalogue, or
@@ -22,10 +22,13 @@ public:
     static LevelScan ScanLevels(const std::string& assetsDir, const DataShopController& shop,
                                 ContentReport& report);
 
-    // Reports every icon and sound the catalogue names that has no file, and every entry that
-    // should have an icon but names none.
+    // Reports every icon the catalogue names that has no file, every entry that should have an icon
+    // but names none, and the sound table's faults (CheckSounds).
     static void CheckAssets(const std::string& assetsDir, const DataShopController& shop,
                             ContentReport& report);
+    // Reports the sound table's faults, every game sound name (any the game can ask for) without a
+    // clip, and every clip or music track without a file.
+    static void CheckSounds(const std::string& assetsDir, ContentReport& report);
 
     // Whether the sprite or sound of this name exists under `assetsDir`.
     static bool HasSprite(const std::string& assetsDir, const std::string& name);

@@ -1,7 +1,6 @@
 #include "data/catalogue/NameSound.h"
 
 #include <array>
-#include <cctype>
 #include <utility>
 
 namespace {
@@ -40,10 +39,7 @@ std::optional<NameSound> ParseNameSound(std::string_view name) {
     return std::nullopt;
 }
 
-std::string GetSoundAssetName(NameSound sound) {
+std::string GetSoundRequestName(NameSound sound) {
     if (sound == NameSound::NONE) return {};
-    std::string out = "sfx/";
-    for (char c : GetNameSoundName(sound))
-        out += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return out;
+    return std::string(GetNameSoundName(sound));
 }

@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-// Named sound effects. Content names a sound by its member name; the clips of a name live under
-// assets/audio as "sfx/<lower-case name>" (".wav" or ".ogg"), optionally with "_2", "_3"... variants.
+// Named sound effects. Content names a sound by its member name, and so does a sound request; the
+// sound table assets/audio/audio_data.json lists the clips each name may play.
 enum class NameSound : int {
     NONE = 0,
     UI_Touch = 1,
@@ -33,5 +33,5 @@ std::string_view GetNameSoundName(NameSound sound);
 // The member with this name, or none.
 std::optional<NameSound> ParseNameSound(std::string_view name);
 
-// The asset name of the sound's first clip, "sfx/gun_ak47"; empty for NONE.
-std::string GetSoundAssetName(NameSound sound);
+// The name a sound is requested by (its member name, "GUN_AK47"); empty for NONE, which plays nothing.
+std::string GetSoundRequestName(NameSound sound);

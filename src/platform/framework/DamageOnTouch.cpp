@@ -16,6 +16,10 @@ void DamageOnTouch::Awake() {
     ownHealth_.Reset(gameObject().GetComponent<Health>());
 }
 
+void DamageOnTouch::OnEnable() {
+    hurt_.clear();
+}
+
 void DamageOnTouch::SetOwner(GameObject* newOwner) {
     if (GameObject* old = owner.Get()) StopIgnoringObject(old);
     owner.Reset(newOwner);
@@ -37,6 +41,12 @@ void DamageOnTouch::ClearIgnoreList() {
 
 bool DamageOnTouch::IsIgnored(const GameObject* object) const {
     for (const auto& r : ignored_)
+        if (r.Get() == object) return true;
+    return false;
+}
+
+bool DamageOnTouch::WasHurt(const GameObject* object) const {
+    for (const auto& r : hurt_)
         if (r.Get() == object) return true;
     return false;
 }
@@ -64,6 +74,7 @@ void DamageOnTouch::Colliding(Collider* other) {
     if (!target) target = other->gameObject().GetComponent<Health>();
     if (target && target->isActiveAndEnabled()) {
         if (target->IsDead() || target->invincibilityLeft() > 0.0f || target->invulnerable) return;
+        if (hurtsEachObjectOnce && WasHurt(object)) return;
         HitDamageable(*target, *object);
     } else {
         HitNonDamageable(*object);
@@ -81,6 +92,7 @@ void DamageOnTouch::HitDamageable(Health& target, GameObject& object) {
     const Vec2 at = object.transform().position();
     // The instigator is this object, so that the game's damage rule can read what hit (head shots).
     target.Damage(damageCaused, &gameObject(), flickerDuration, invincibilityDuration);
+    if (hurtsEachObjectOnce) hurt_.emplace_back(&object);
     if (Feedbacks* f = hitDamageableFeedback.Get()) f->PlayFeedbacks(at);
     SelfDamage(damageTakenEveryTime + damageTakenDamageable);
 }

@@ -26,6 +26,9 @@ public:
     LayerMask targetLayerMask = LayerMask::All();
     // Invincibility granted to the target after each hit, so that a stay does not hurt every step.
     float invincibilityDuration = 0.5f;
+    // When set, each object hurt is remembered and not hurt again until this is enabled anew (a blast
+    // hurts each thing in it once, and leaves it open to every other hit).
+    bool hurtsEachObjectOnce = false;
     float flickerDuration = 0.1f;
     // Push given to the target (per axis, along the direction from this to the target).
     Vec2 damageCausedKnockbackForce;
@@ -48,6 +51,7 @@ public:
     void InitializeFeedbacks();
 
     void Awake() override;
+    void OnEnable() override;
     void OnTriggerEnter2D(Collider* other) override;
     void OnTriggerStay2D(Collider* other) override;
 
@@ -57,7 +61,10 @@ private:
     void HitNonDamageable(GameObject& object);
     void SelfDamage(int amount);
 
+    bool WasHurt(const GameObject* object) const;
+
     std::vector<Ref<GameObject>> ignored_;
+    std::vector<Ref<GameObject>> hurt_;
     Ref<Health> ownHealth_;
 };
 
