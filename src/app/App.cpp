@@ -6,6 +6,7 @@
 
 #include "app/GameInstall.h"
 #include "platform/core/Log.h"
+#include "platform/input/InputSystem.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Settings.h"
 
@@ -122,6 +123,7 @@ bool App::Prepare(std::string& error) {
         for (auto& n : engine_->SceneNames()) error += " " + n;
         return false;
     }
+    if (InputSystem* input = engine_->GetSystem<InputSystem>()) recording_.Attach(*input, options_, scene);
     engine_->LoadScene(scene);
     return true;
 }
@@ -137,11 +139,15 @@ bool App::StepScript() {
 }
 
 int App::Run() {
+    std::string error;
+    if (!recording_.LoadReplay(options_, error)) {
+        std::fprintf(stderr, "korvane: %s\n", error.c_str());
+        return 2;
+    }
     if (options_.headless && !options_.frames && !options_.maxSeconds && options_.scriptPath.empty()) {
         std::fprintf(stderr, "korvane: --headless needs --frames, --max-seconds or --script\n");
         return 2;
     }
-    std::string error;
     if (!Prepare(error)) {
         std::fprintf(stderr, "korvane: %s\n", error.c_str());
         return error.find("another") != std::string::npos || error.find("lock") != std::string::npos ? 3 : 2;
@@ -164,8 +170,9 @@ int App::RunHeadless() {
         }
         if (engine_->quitRequested()) break;
         if (frameLimit < 0 && secondsLimit < 0 && script_.finished()) break;
-        clock->Advance(kHeadlessStep);
-        engine_->Step(kHeadlessStep);
+        const float step = recording_.GetStep(engine_->time().frameCount, kHeadlessStep);
+        clock->Advance(step);
+        engine_->Step(step);
         if (engine_->quitRequested()) break;
     }
     report_["real_seconds"] = std::chrono::duration<double>(std::chrono::steady_clock::now() - realStart).count();
@@ -176,6 +183,11 @@ int App::Finish(int code) {
     if (options_.headless && !options_.screenshotPath.empty() && !SaveHeadlessScreenshot(options_.screenshotPath))
         code = code ? code : 2;
     engine_->SendApplicationQuit();
+    std::string recordError;
+    if (!recording_.Save(recordError)) {
+        std::fprintf(stderr, "korvane: %s\n", recordError.c_str());
+        code = code ? code : 2;
+    }
     if (!options_.reportPath.empty()) {
         report_["scene"] = engine_->activeSceneName();
         report_["seed"] = options_.seed;

@@ -21,6 +21,9 @@ std::optional<AppOptions> ParseAppOptions(int argc, char** argv, std::string& er
     cli.add_option("--assets", o.assetsDir, "Folder of the game's content");
     cli.add_option("--level", o.level, "Start this level (from 0)")->check(CLI::NonNegativeNumber);
     cli.add_flag("--autoplay", o.autoplay, "Let the bot play the level");
+    cli.add_option("--record", o.recordPath,
+                   "Write the seed, the options and every input event to this file");
+    cli.add_option("--replay", o.replayPath, "Play a file written by --record, headless");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
