@@ -49,6 +49,13 @@ void App::SetFirstScene(const std::string& name) { FirstScene() = name; }
 App::App(AppOptions options) : options_(std::move(options)) {}
 
 App::~App() {
+    // Destroy the scene with its hooks first: singletons clear their static pointers in them, and a
+    // later run in the same process must not find pointers into this one.
+    if (engine_) {
+        for (GameObject* root : std::vector<GameObject*>(engine_->scene().roots()))
+            engine_->scene().Destroy(root);
+        engine_->scene().FlushDestroyed();
+    }
     engine_.reset();
     if (Settings::Instance() == settings_.get()) Settings::SetInstance(nullptr);
     Log::SetFile("");
