@@ -169,11 +169,13 @@ bool InputRecord::FromJson(const nlohmann::json& j, InputRecord& out, std::strin
         const nlohmann::json& s = (*steps)[i];
         double seconds = 0;
         RecordedStep step;
-        if (!s.is_object() || !ReadNumber(s, "seconds", where, seconds, error) ||
-            !ReadCount(s, "count", where, step.count, error)) {
-            if (error.empty()) error = where + ": a step must be an object";
+        if (!s.is_object()) {
+            error = where + ": a step must be an object";
             return false;
         }
+        if (!ReadNumber(s, "seconds", where, seconds, error) ||
+            !ReadCount(s, "count", where, step.count, error))
+            return false;
         if (seconds < 0) {
             error = where + ": \"seconds\" must not be negative";
             return false;
