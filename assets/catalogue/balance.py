@@ -188,7 +188,16 @@ def shop():
          "listReward": [reward("DIAMOND", 200), reward("BOOSTER_ARMOR", 10), reward("BOOSTER_HP", 10),
                         reward("BOOSTER_DMG", 10), reward("BOOSTER_MS", 10), reward("AMOUNT_CRATE_NEW", 10)]},
     ]
-    return {"listGemPack": [{"indexInApp": i, "amountGem": g, "icon": f"icons/gem_pack_{i}"} for i, g in enumerate(gems)],
+    # The shop's listing of the six gem products (store product index = id): the amount, a bonus on
+    # the bigger ones, and the two badges.
+    gem_names = ["Pinch of Gems", "Pocketful of Gems", "Stack of Gems", "Case of Gems", "Chest of Gems",
+                 "Super Chest of Gems"]
+    gem_bonus = [0, 0, 50, 200, 500, 1500]
+    inapp = [{"id": i, "nameItem": gem_names[i], "description": f"{g} gems", "icon": f"icons/gem_pack_{i}",
+              "type": "GEM", "isBestPrice": i == 5, "isMostPopular": i == 2, "quantity": g, "bonus": gem_bonus[i]}
+             for i, g in enumerate(gems)]
+    return {"listInappShopData": inapp,
+            "listGemPack": [{"indexInApp": i, "amountGem": g, "icon": f"icons/gem_pack_{i}"} for i, g in enumerate(gems)],
             "listCashPack": [{"amountCash": c, "price": p, "icon": f"icons/cash_pack_{i}"}
                              for i, (c, p) in enumerate(cash)],
             "listPackage": packages, "listOfferPopupPack": popup,
@@ -211,6 +220,41 @@ def rewards():
                                  for m, rs in checkpoints]}
 
 
+# The icon of each reward kind, as the spin wheel's slots show it.
+REWARD_ICONS = {"COIN": "icons/cash", "DIAMOND": "icons/gems", "BOOSTER_HP": "icons/booster_hp",
+                "BOOSTER_DMG": "icons/booster_dmg", "BOOSTER_ARMOR": "icons/booster_armor",
+                "BOOSTER_MS": "icons/booster_ms", "KEY_CRATE_NORMAL": "icons/key_normal",
+                "KEY_CRATE_MILITARY": "icons/key_military", "AMOUNT_CRATE_NEW": "icons/chest_new"}
+
+
+def resources(levels, reward_tables, character_rows, gun_count):
+    """The interface's configuration assets: map pages, wheel icons (from the reward tables, slot by
+    slot), and the per-weapon and per-character sprites, skeletons and tints."""
+    # Six level buttons a page, zigzagging up the map (local positions on the 1080 x 1920 page).
+    zigzag = [[-300, -700], [250, -450], [-200, -150], [300, 150], [-250, 450], [200, 750]]
+    pages = (levels + 5) // 6
+    tints = ["FFFFFF", "FFE4DC", "DCE6FF"]
+    n = len(character_rows)
+    return {
+        "LobbyResource": {"listImageBGMaps": ["ui/panel_dark"] * pages,
+                          "listButtonsOnMap": [{"listButton": zigzag} for _ in range(pages)],
+                          "sprLevelButtonUnlocked": "ui/button_green", "sprLevelButtonLocked": "ui/button_grey"},
+        "SpinningResource": {
+            "listIconSpinReward": [REWARD_ICONS[s["items"]["IndexReward"]] for s in reward_tables["dataSpinRewards"]],
+            "listIconSpinRewardWatchVideo": [REWARD_ICONS[s["items"]["IndexReward"]]
+                                             for s in reward_tables["dataSpinRewardForWatchVideo"]]},
+        "UpgradeResource": {"listSpriteWeaponItemSkin": [f"icons/gun_{100 + i}" for i in range(gun_count)],
+                            "listMaterialCharacter": tints[:n],
+                            "listSkeletonCharacterUI": [f"player_{c['id']}" for c in character_rows]},
+        "ChooseCharacterData": {"listAvatarCharacter": [c["icon"] for c in character_rows],
+                                "listNameCharacter": [c["nameItem"] for c in character_rows],
+                                "listCharacterDataAnimUI": [f"player_{c['id']}" for c in character_rows],
+                                "listMaterials": tints[:n],
+                                "listGunDefault": ["icons/gun_100"] * n,
+                                "listWeaponType": ["Pistol"] * n},
+    }
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--levels", type=int, default=3, help="number of level templates (stage records)")
@@ -227,6 +271,7 @@ def main():
     write("stages.json", {"listDataStage": stages(args.levels, set(args.night))})
     write("shop.json", shop())
     write("rewards.json", rewards())
+    write("resources.json", resources(args.levels, rewards(), characters(), len(guns())))
 
 
 if __name__ == "__main__":

@@ -8,6 +8,7 @@
 #include "app/GameInstall.h"
 #include "data/profile/PlayerPrefManager.h"
 #include "platform/core/Log.h"
+#include "platform/input/InputSystem.h"
 #include "platform/render/AssetPaths.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Settings.h"
@@ -185,6 +186,7 @@ bool App::Prepare(AppFailure& failure) {
         for (auto& n : engine_->SceneNames()) failure.message += " " + n;
         return false;
     }
+    if (InputSystem* input = engine_->GetSystem<InputSystem>()) recording_.Attach(*input, options_, scene);
     engine_->LoadScene(scene);
     return true;
 }
@@ -201,7 +203,8 @@ bool App::StepScript() {
 
 int App::Run() {
     AppFailure failure;
-    if (!Prepare(failure)) {
+    failure.code = ExitCode::BadInput;
+    if (!recording_.LoadReplay(options_, failure.message) || !Prepare(failure)) {
         std::fprintf(stderr, "korvane: %s\n", failure.message.c_str());
         return static_cast<int>(failure.code);
     }
@@ -223,8 +226,9 @@ int App::RunHeadless() {
         }
         if (engine_->quitRequested() || stop_) break;
         if (frameLimit < 0 && secondsLimit < 0 && script_.finished()) break;
-        clock->Advance(kHeadlessStep);
-        engine_->Step(kHeadlessStep);
+        const float step = recording_.GetStep(engine_->time().frameCount, kHeadlessStep);
+        clock->Advance(step);
+        engine_->Step(step);
         if (engine_->quitRequested() || stop_) break;
     }
     report_["real_seconds"] =
@@ -238,6 +242,11 @@ int App::Finish(int code) {
         !SaveHeadlessScreenshot(options_.screenshotPath))
         code = code ? code : 2;
     engine_->SendApplicationQuit();
+    std::string recordError;
+    if (!recording_.Save(recordError)) {
+        std::fprintf(stderr, "korvane: %s\n", recordError.c_str());
+        code = code ? code : static_cast<int>(ExitCode::BadInput);
+    }
     // Progress that did not reach the disk is never a clean exit: 4 means "cannot write the data folder".
     if (code == 0 && settings_ && settings_->HasLostWrites()) {
         std::fprintf(stderr, "korvane: cannot write the data folder %s: %s\n", dataDir_.c_str(),

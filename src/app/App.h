@@ -8,6 +8,7 @@
 
 #include "app/AppExit.h"
 #include "app/AppOptions.h"
+#include "app/RunRecording.h"
 #include "app/ScriptRunner.h"
 #include "platform/core/Engine.h"
 
@@ -85,6 +86,7 @@ private:
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<Settings> settings_;
     ScriptRunner script_;
+    RunRecording recording_;
     nlohmann::json report_ = nlohmann::json::object();
     std::vector<std::pair<std::string, StateProvider>> providers_;
     std::vector<std::function<void(nlohmann::json&)>> reportFillers_;

@@ -68,6 +68,9 @@ std::optional<AppOptions> ParseAppOptions(int argc, char** argv, std::string& er
     cli.add_option("--assets", o.assetsDir, "Folder of the game's content")->check(kNotEmpty);
     cli.add_option("--level", words.level, "Start this level (from 0; past the last plays the last)");
     cli.add_flag("--autoplay", o.autoplay, "Let the bot play the level");
+    cli.add_option("--record", o.recordPath, "Write the seed, the options and every input event to this file")
+        ->check(kNotEmpty);
+    cli.add_option("--replay", o.replayPath, "Play a file written by --record, headless")->check(kNotEmpty);
     const std::string seeHelp = "\n(korvane --help lists the options)\n";
     try {
         cli.parse(argc, argv);

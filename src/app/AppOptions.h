@@ -20,6 +20,8 @@ struct AppOptions {
     std::string assetsDir;                // content folder (empty: found automatically)
     std::optional<int> level;             // start this level (index from 0)
     bool autoplay = false;                // let the bot play
+    std::string recordPath;               // write the run's seed, options and input here
+    std::string replayPath;               // play this record headless instead of live input
 };
 
 // Parses argv. On a bad option fills `error` (with usage text) and returns nothing; `--help` fills

@@ -5,6 +5,7 @@
 
 #include "app/App.h"
 #include "app/PlatformInstall.h"
+#include "app/StateHash.h"
 #include "app/autoplay/AutoplayBot.h"
 #include "app/demo/WorldDemoScene.h"
 #include "app/demo/framework/FrameworkDemo.h"
@@ -31,6 +32,8 @@ void InstallGame(App& app) {
         for (auto& [key, value] : level.items()) report[key] = value;
     });
     app.AddStateProvider("gameplay", [] { return GetGamePlayReport(); });
+    // A replay of a record must end with the hash its recorded run ended with.
+    app.AddReportFiller([&app](nlohmann::json& report) { report["state_hash"] = HashState(app.engine()); });
     InstallAutoplay(app);
     App::SetFirstScene("GamePlay");
 }

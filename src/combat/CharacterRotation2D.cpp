@@ -71,6 +71,10 @@ void CharacterRotation2D::RotateFixAngle(float angle) {
 }
 
 void CharacterRotation2D::ProcessAbility() {
+    RunRotationSteps();
+}
+
+void CharacterRotation2D::RunRotationSteps() {
     RotateToFaceMovementDirection();
     RotateToFaceTarget();
     RotateModel();
@@ -185,8 +189,11 @@ void CharacterRotation2D::RotateFixedAngle() {
     _goalRotation = _newAngle;
     _newMovementQuaternion = SmoothToward(_goalRotation, RotateToFaceMovementDirectionSpeed);
     RefreshModelVectors();
-    if (RotationMath::Between(ModelRotation(), _goalRotation) < kArrivedDegrees)
-        RotationMode = RotationModes::None;
+    if (RotationMath::Between(ModelRotation(), _goalRotation) < kArrivedDegrees) EndFixedAngleTurn();
+}
+
+void CharacterRotation2D::EndFixedAngleTurn() {
+    RotationMode = RotationModes::None;
 }
 
 void CharacterRotation2D::SetLookAnimation(bool look) {

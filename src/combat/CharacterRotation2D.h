@@ -72,7 +72,7 @@ public:
     void SwitchRotationType(RotationModes mode);
     // true: probes for a free direction, turns there and sweeps; false: sweeps from the facing now.
     // Either way the character looks around (LOOK animation).
-    void CallRotateAngle(bool detect);
+    virtual void CallRotateAngle(bool detect);
     // Sweep limits: half of SearchAngle above and below the facing now.
     void SetUpLimited();
     // Sets the facing at once (spawners give characters their first facing this way).
@@ -88,10 +88,15 @@ public:
     void LateUpdate() override;
 
 protected:
+    // The frame's turning steps, in order (ProcessAbility runs them).
+    void RunRotationSteps();
     // Tolerance of IsFacing, degrees.
     virtual float FacingTolerance() const { return 3.0f; }
     // The sweep has reached its lower limit.
     virtual void EndSweep();
+    // A fixed-angle turn has arrived at its goal.
+    virtual void EndFixedAngleTurn();
+    ks::Vec2 ControllerDirection() const;
 
     ks::GameObject* Model() const;
     float ModelRotation() const;
@@ -108,7 +113,6 @@ private:
     void RotateModel();
     void RotateSearch();
     void RotateFixedAngle();
-    ks::Vec2 ControllerDirection() const;
     float SmoothToward(float angle, float speed) const;
 
     RotationSpeeds movementRotationSpeed_ = RotationSpeeds::Smooth;

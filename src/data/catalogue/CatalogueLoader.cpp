@@ -97,10 +97,11 @@ bool CatalogueLoader::Load(const std::string& dir, DataShopController& out, Cont
                  [&](auto& e, auto& at, auto& x) { r.Read(e, at, x); });
     });
     withFile(kShop,
-             {"listGemPack", "listCashPack", "listPackage", "listOfferPopupPack", "priceBoosterHP",
-              "priceBoosterDMG", "priceBoosterArmor", "priceBoosterMS"},
+             {"listInappShopData", "listGemPack", "listCashPack", "listPackage", "listOfferPopupPack",
+              "priceBoosterHP", "priceBoosterDMG", "priceBoosterArmor", "priceBoosterMS"},
              [&](R& r, const json& d) {
                  auto read = [&](auto& e, auto& at, auto& x) { r.Read(e, at, x); };
+                 ReadList(r, d, "listInappShopData", out.listInappShopData, read);
                  ReadList(r, d, "listGemPack", out.listGemPack, read);
                  ReadList(r, d, "listCashPack", out.listCashPack, read);
                  ReadList(r, d, "listPackage", out.listPackage, read);

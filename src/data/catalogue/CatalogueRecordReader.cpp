@@ -5,6 +5,7 @@ using nlohmann::json;
 namespace {
 
 constexpr const char* kWeaponTypes[] = {"Pistol", "Rifle", "Sniper", "Melee", "Throw"};
+constexpr const char* kInAppProductTypes[] = {"GEM", "COIN", "CHARACTER", "CHEST"};
 
 }  // namespace
 
@@ -158,6 +159,28 @@ void CatalogueRecordReader::Read(const json& e, const std::string& at, ShopDataS
     fields_.OptionalInt(e, "bonusMoneyFirstTime", at, out.bonusMoneyFirstTime);
     fields_.Int(e, "bonusGemFirstTime", at, out.bonusGemFirstTime);
     fields_.Bool(e, "isNightMap", at, out.isNightMap);
+}
+
+void CatalogueRecordReader::Read(const json& e, const std::string& at, InAppShopData& out) {
+    if (!fields_.CheckObject(e, at,
+                             {"id", "nameItem", "description", "icon", "type", "isBestPrice", "isMostPopular",
+                              "quantity", "bonus"}))
+        return;
+    ReadBase(e, at, out);
+    std::string type;
+    fields_.String(e, "type", at, type);
+    bool known = type.empty();
+    for (int i = 0; i < static_cast<int>(std::size(kInAppProductTypes)); ++i)
+        if (type == kInAppProductTypes[i]) {
+            out.type = static_cast<InAppProductType>(i);
+            known = true;
+        }
+    if (!known)
+        fields_.Problem(at + ".type", "\"" + type + "\" is not a product type (GEM, COIN, CHARACTER, CHEST)");
+    fields_.Bool(e, "isBestPrice", at, out.isBestPrice);
+    fields_.Bool(e, "isMostPopular", at, out.isMostPopular);
+    fields_.Int(e, "quantity", at, out.quantity);
+    fields_.OptionalInt(e, "bonus", at, out.bonus);
 }
 
 void CatalogueRecordReader::Read(const json& e, const std::string& at, ShopDataGemPack& out) {

@@ -28,6 +28,7 @@ public:
     void Read(const nlohmann::json& e, const std::string& at, ShopDataBoss& out);
     void Read(const nlohmann::json& e, const std::string& at, AchivementShopData& out);
     void Read(const nlohmann::json& e, const std::string& at, ShopDataStage& out);
+    void Read(const nlohmann::json& e, const std::string& at, InAppShopData& out);
     void Read(const nlohmann::json& e, const std::string& at, ShopDataGemPack& out);
     void Read(const nlohmann::json& e, const std::string& at, ShopDataCashPack& out);
     void Read(const nlohmann::json& e, const std::string& at, PackageBase& out);

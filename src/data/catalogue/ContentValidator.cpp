@@ -5,6 +5,7 @@
 
 #include "data/catalogue/AssetReferenceValidator.h"
 #include "data/catalogue/CatalogueLoader.h"
+#include "data/catalogue/ResourceAssetsLoader.h"
 
 namespace {
 
@@ -241,5 +242,7 @@ ContentReport ContentValidator::ValidateAll(const std::string& assetsDir) {
     const LevelScan levels = AssetReferenceValidator::ScanLevels(assetsDir, shop, report);
     ValidateCatalogue(shop, levels.maxLevelEnemy, report);
     AssetReferenceValidator::CheckAssets(assetsDir, shop, report);
+    ResourceAssets resources;
+    ResourceAssetsLoader::Load(assetsDir, shop, resources, report);
     return report;
 }

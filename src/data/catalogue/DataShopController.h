@@ -4,6 +4,7 @@
 #include "data/catalogue/AchivementShopData.h"
 #include "data/catalogue/CharacterShopData.h"
 #include "data/catalogue/DataConfig.h"
+#include "data/catalogue/InAppShopData.h"
 #include "data/catalogue/RewardData.h"
 #include "data/catalogue/ShopDataEnemy.h"
 #include "data/catalogue/ShopDataGear.h"
@@ -23,6 +24,8 @@ public:
     std::vector<ShopDataShirt> listShirtShopData;
     std::vector<ShopDataShoes> listShoeShopData;
     std::vector<AchivementShopData> listAchivementData;
+    // The store products as the shop lists them (the game grants by product index, not from here).
+    std::vector<InAppShopData> listInappShopData;
     std::vector<ShopDataStage> listDataStage;
     std::vector<ShopDataGemPack> listGemPack;
     std::vector<ShopDataCashPack> listCashPack;

@@ -6,6 +6,8 @@
 #include "platform/core/AppEvents.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/input/InputRecorder.h"
+#include "platform/input/InputReplay.h"
 
 namespace ks {
 namespace {
@@ -92,6 +94,12 @@ void InputSystem::PreFrame() {
     std::vector<RawInputEvent> events;
     events.swap(queue_);
     script_.TakeFrame(events);
+    const int64_t frame = engine_.time().frameCount;
+    if (replay_) {
+        events.clear();
+        replay_->TakeFrame(frame, events);
+    }
+    if (recorder_) recorder_->NoteFrame(frame, engine_.time().unscaledDeltaTime, events);
     const double now = engine_.time().unscaledTime;
     for (const RawInputEvent& e : events) Handle(e, now);
 }

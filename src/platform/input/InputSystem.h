@@ -10,6 +10,8 @@
 namespace ks {
 
 class Engine;
+class InputRecorder;
+class InputReplay;
 class PointerReceiver;
 
 // The player's input for one engine: mouse and touch as one pointer, the back key, window focus and
@@ -62,6 +64,13 @@ public:
     // Whether the window has focus (true until told otherwise).
     bool HasFocus() const { return focused_; }
 
+    // Every frame's length and handled events go to `recorder` from the next frame on (null: stop).
+    // It must outlive the input system or be taken away first.
+    void SetRecorder(InputRecorder* recorder) { recorder_ = recorder; }
+    // While a replay is set, each frame's events come from it alone: device events and scripted
+    // gestures are dropped, so the recorded run plays exactly as it was (null: back to live input).
+    void SetReplay(InputReplay* replay) { replay_ = replay; }
+
     // The gesture state and receivers, to read from outside.
     const PointerRouter& router() const { return router_; }
 
@@ -82,6 +91,8 @@ private:
     bool backThisFrame_ = false;
     bool focused_ = true;
     bool quitSent_ = false;
+    InputRecorder* recorder_ = nullptr;
+    InputReplay* replay_ = nullptr;
 };
 
 }  // namespace ks
