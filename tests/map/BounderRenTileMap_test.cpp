@@ -162,7 +162,9 @@ TEST_F(BossArena, AStoppedWalkIsSentAgain) {
     StartLevel(8.0f, {5.0f, 40.0f});
     MakePlayer({5.5f, 34.5f});
     ShowBoss();
-    map->DisablePathFinding();
+    // Touches wait for the arena walk, but the follower itself may end it (no route from where the
+    // body stands, a body that can make no headway).
+    Follower()->SetNewDestination(player->transform().position());
     EXPECT_FALSE(Follower()->IsMoving);
     Run(8.0f);
     EXPECT_EQ(bossShowDone, 1);
