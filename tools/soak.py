@@ -9,7 +9,8 @@ by how it ended.
 A run is, in this order of precedence:
   crash      killed by a signal, or ended without writing its report
   sanitizer  AddressSanitizer, LeakSanitizer or UndefinedBehaviorSanitizer wrote a report
-  stall      the soldier stood on one spot for --stall-seconds of game time while the level ran
+  stall      the soldier stood on one spot, landing no shot, for --stall-seconds of game time while
+             the level ran
   loss       the soldier died and was not revived
   win        every enemy (and the boss) died
   unfinished --max-seconds of game time passed with neither a win nor a loss

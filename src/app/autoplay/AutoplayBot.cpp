@@ -360,8 +360,9 @@ void AutoplayBot::WatchStillness() {
         return;
     }
     const ks::Vec2 p = player->transform().position();
-    if (stillSince_ < 0.0 || ks::Vec2::Distance(p, stillAt_) > kStillDistance) {
+    if (stillSince_ < 0.0 || hits_ != stillHits_ || ks::Vec2::Distance(p, stillAt_) > kStillDistance) {
         stillAt_ = p;
+        stillHits_ = hits_;
         stillSince_ = now;
         return;
     }
