@@ -41,17 +41,23 @@ void CharacterPathfinder2D::Awake() {
 }
 
 void CharacterPathfinder2D::Start() {
-    if (!mapTaken_) UseMap(GameManager::Instance ? GameManager::Instance->renderMapManager.Get() : nullptr);
+    TakeLevelMap();
+}
+
+void CharacterPathfinder2D::TakeLevelMap() {
+    if (mapTaken_) return;
+    const GameManager* gm = GameManager::Instance;
+    UseMap(gm ? gm->renderMapManager.Get() : nullptr);
 }
 
 RenderMapManager* CharacterPathfinder2D::Map() {
     // A route asked for in the frame the character was made comes before its start.
-    if (!mapTaken_) Start();
+    TakeLevelMap();
     return map_.Get();
 }
 
 ObjectPoolManager* CharacterPathfinder2D::DotPool() {
-    if (!mapTaken_) Start();
+    TakeLevelMap();
     return dots_.Get();
 }
 

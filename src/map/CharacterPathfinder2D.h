@@ -87,6 +87,7 @@ protected:
     virtual void DetermineDistanceToNextWaypoint();
 
 private:
+    void TakeLevelMap();
     RenderMapManager* Map();
     ObjectPoolManager* DotPool();
     void FindRoute(ks::Vec2 start, ks::Vec2 target, bool straighten);
