@@ -86,6 +86,9 @@ void RenderMapManager::UpdateNewPositionPathFinding(ks::Vec2 point) {
     if (c == cachedVector && follower && follower->IsMoving) return;
     cachedVector = c;
     if (ShouldStayForTouch(point)) return;
+    // Without a target, an enemy beside the touch waits to be shot once the player gets there.
+    if (gameManager && !(player && player->target))
+        gameManager->PickPendingTargetNear(point, static_cast<float>(rangeCheckEnemyAroundPoint));
     if (!follower) return;
     player->movementType = ks::MovementType::PathFinding;
     if (auto* movement = player->FindAbility<ks::CharacterMovement>()) movement->SetInputAuthority(false);
@@ -111,7 +114,6 @@ bool RenderMapManager::ShouldStayForTouch(ks::Vec2 point) {
         ks::PhysicsSystem* physics = engine().GetSystem<ks::PhysicsSystem>();
         return !(physics && physics->Raycast(point, delta, d, layerObstacle));
     }
-    if (gameManager) gameManager->PickPendingTargetNear(point, range);
     return false;
 }
 
