@@ -127,6 +127,11 @@ public:
     bool CheckIfEnemyStillAvailable(ks::Transform* target);
     // A tapped box or wall: shot at once when in range and in line, otherwise kept pending.
     void TrySetTargetBoxWallShootForPlayer(ks::Transform* target);
+    // A touch on the map while the player has no target: the living enemy nearest to `point`,
+    // closer than `radius`, becomes the pending target (earlier in the list on equal distances).
+    void PickPendingTargetNear(ks::Vec2 point, float radius);
+    // A box or wall has gone back to its pool: it is no target, pending or held, any more.
+    void ForgetTarget(const ks::GameObject* gone);
 
     // The player has fallen and has not been revived yet.
     bool IsPlayerDead() const { return playerDead_; }

@@ -2,8 +2,6 @@
 // GameManager.cpp).
 #include "level/CharacterSetup.h"
 #include "level/GameManager.h"
-#include "map/BoxWall.h"
-#include "map/RenderMapManager.h"
 #include "platform/core/Engine.h"
 #include "platform/framework/Character.h"
 #include "platform/physics/PhysicsSystem.h"
@@ -15,13 +13,6 @@ constexpr float kPendingCastRadius = 0.2f;
 
 ks::PhysicsSystem* Physics(ks::Engine& engine) {
     return engine.GetSystem<ks::PhysicsSystem>();
-}
-
-bool RayBlocked(ks::Engine& engine, ks::Vec2 from, ks::Vec2 to, ks::LayerMask mask) {
-    ks::PhysicsSystem* physics = Physics(engine);
-    if (!physics) return false;
-    const ks::Vec2 delta = to - from;
-    return static_cast<bool>(physics->Raycast(from, delta, delta.Length(), mask));
 }
 
 // A shot is a body, not a line: an enemy whose centre line only grazes a wall's corner is not in
@@ -83,15 +74,44 @@ void GameManager::TrySetTargetBoxWallShootForPlayer(ks::Transform* target) {
     const ks::Vec2 p = player->transform().position();
     const ks::Vec2 tp = target->position();
     const float d = (tp - p).Length();
-    if (RayBlocked(engine(), p, tp, layerMaskObstacleNotCountBox) || d > PlayerRange() + kBoxRangeMargin) {
+    // The same line of fire as for an enemy: a box whose line only a thin ray gets through would be
+    // held as the target while every shot strikes the wall beside it, and the player never walks on.
+    if (FireBlocked(engine(), p, tp, layerMaskObstacleNotCountBox) || d > PlayerRange() + kBoxRangeMargin) {
         tempTarget = &target->gameObject();
         ShowReticle(&target->gameObject());
         return;
     }
-    if (renderMapManager) renderMapManager->DisablePathFinding();
+    if (levelMap) levelMap->DisablePathFinding();
     ShowReticle(&target->gameObject());
     player->target = &target->gameObject();
-    if (BoxWall* box = target->gameObject().GetComponent<BoxWall>()) box->MarkTargeted();
+    if (levelMap) levelMap->MarkBoxTargeted(target->gameObject());
+}
+
+void GameManager::PickPendingTargetNear(ks::Vec2 point, float radius) {
+    ks::Character* nearest = nullptr;
+    float best = radius;
+    for (const ks::Ref<ks::Character>& ref : listCurrentEnemy) {
+        ks::Character* e = ref.Get();
+        if (!e) continue;
+        const float d = ks::Vec2::Distance(e->transform().position(), point);
+        if (d < best) {
+            best = d;
+            nearest = e;
+        }
+    }
+    if (!nearest || tempTarget.Get() == &nearest->gameObject()) return;
+    tempTarget = &nearest->gameObject();
+    ShowReticle(&nearest->gameObject());
+}
+
+void GameManager::ForgetTarget(const ks::GameObject* gone) {
+    if (!gone) return;
+    // The pool may hand the same object out again in this very frame as a box the player never
+    // tapped; no reference to the old box may follow it there.
+    if (tempTarget.Get() == gone) tempTarget.Reset();
+    if (reticleTarget.Get() == gone) reticleTarget.Reset();
+    if (ks::Character* player = mainCharacter.Get(); player && player->target.Get() == gone)
+        player->target = nullptr;
 }
 
 void GameManager::UpdatePendingTarget() {
@@ -114,10 +134,10 @@ void GameManager::UpdatePendingTarget() {
     if (d > PlayerRange() + kBoxRangeMargin) return;
     if (ks::PhysicsSystem* physics = Physics(engine()))
         if (physics->CircleCast(p, kPendingCastRadius, delta, d, layerMaskObstacleNotCountBox)) return;
-    if (renderMapManager) renderMapManager->DisablePathFinding();
+    if (levelMap) levelMap->DisablePathFinding();
     if (player->target.Get() != pending) {
         player->target = pending;
-        if (BoxWall* box = pending->GetComponent<BoxWall>()) box->MarkTargeted();
+        if (levelMap) levelMap->MarkBoxTargeted(*pending);
     }
     tempTarget.Reset();
 }

@@ -4,6 +4,7 @@
 
 namespace ks {
 class Character;
+class GameObject;
 }
 class GameManager;
 
@@ -23,4 +24,6 @@ public:
     virtual void DisablePathFinding() = 0;
     // The boss has appeared: the window closes round the boss arena.
     virtual void StartBossBound() = 0;
+    // The player has taken `box` (a breakable box of the map) as its target; nothing for any other object.
+    virtual void MarkBoxTargeted(ks::GameObject& box) = 0;
 };

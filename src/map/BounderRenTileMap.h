@@ -67,6 +67,8 @@ public:
     void RenderBossBoundStart();
     // The player has reached the top: the window becomes the arena and the boss is enabled.
     void RenderBossBoundFinal();
+    // True from the boss's coming until the player has reached the arena.
+    bool IsWalkingToBossArena() const { return bossWalkPending_; }
     // The window as a world box.
     ks::Bounds2D GetWindowBounds() const;
 

@@ -59,6 +59,7 @@ bool BoxWall::IsUnhitFor(float seconds) const {
 void BoxWall::ReturnToPool() {
     GameManager* gm = gameManager.Get();
     if (!gm) return;
+    gm->ForgetTarget(&gameObject());
     if (ObjectPoolManager* pools = gm->objectPoolManager.Get()) pools->boxWallPool.Store(&gameObject());
     if (RenderMapManager* map = gm->renderMapManager.Get()) map->RemoveBoxAtPosition(storePosition);
 }

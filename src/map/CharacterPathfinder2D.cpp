@@ -18,17 +18,6 @@ namespace {
 // Distance at which a waypoint before the last counts as reached.
 constexpr float kTurnThreshold = 0.3f;
 
-const Toolbox::PathGrid* PathGridOfLevel() {
-    const GameManager* gm = GameManager::Instance;
-    const RenderMapManager* map = gm ? gm->renderMapManager.Get() : nullptr;
-    return map ? &map->GetPathGrid() : nullptr;
-}
-
-ObjectPoolManager* Pools() {
-    GameManager* gm = GameManager::Instance;
-    return gm ? gm->objectPoolManager.Get() : nullptr;
-}
-
 ks::Vec2 Flat(const Toolbox::Point3& p) {
     return p.ToVec2();
 }
@@ -49,6 +38,34 @@ void CharacterPathfinder2D::Awake() {
             if (self && self->isActiveAndEnabled()) self->UpdateFrame();
         };
     }
+}
+
+void CharacterPathfinder2D::Start() {
+    TakeLevelMap();
+}
+
+void CharacterPathfinder2D::TakeLevelMap() {
+    if (mapTaken_) return;
+    const GameManager* gm = GameManager::Instance;
+    UseMap(gm ? gm->renderMapManager.Get() : nullptr);
+}
+
+RenderMapManager* CharacterPathfinder2D::Map() {
+    // A route asked for in the frame the character was made comes before its start.
+    TakeLevelMap();
+    return map_.Get();
+}
+
+ObjectPoolManager* CharacterPathfinder2D::DotPool() {
+    TakeLevelMap();
+    return dots_.Get();
+}
+
+void CharacterPathfinder2D::UseMap(RenderMapManager* map) {
+    map_ = map;
+    dots_ = map ? map->GetDotPool() : nullptr;
+    // Without a map yet (a follower made before the level), the next route asks again.
+    mapTaken_ = map != nullptr;
 }
 
 void CharacterPathfinder2D::CreateDrawing() {
@@ -95,15 +112,23 @@ void CharacterPathfinder2D::SetNewDestination(ks::Vec2 destination) {
 }
 
 void CharacterPathfinder2D::DeterminePath(ks::Vec2 start, ks::Vec2 target) {
+    replanned_ = false;
+    FindRoute(start, target, true);
+}
+
+void CharacterPathfinder2D::FindRoute(ks::Vec2 start, ks::Vec2 target, bool straighten) {
     NextWaypointIndex = -1;
-    const Toolbox::PathGrid* grid = PathGridOfLevel();
-    Waypoints = grid ? Toolbox::AStar::FindPathClosest(*grid, Toolbox::Point3(start), Toolbox::Point3(target))
-                     : std::nullopt;
+    stallFrom_ = Position();
+    stallSeconds_ = 0.0f;
+    const RenderMapManager* map = Map();
+    Waypoints = map ? Toolbox::AStar::FindPathClosest(map->GetPathGrid(), Toolbox::Point3(start),
+                                                      Toolbox::Point3(target))
+                    : std::nullopt;
     // Whatever the new route is, the old one's dots and line must not stay on screen.
     DisablePathLine();
     if (Waypoints && Waypoints->size() > 1) {
         NextWaypointIndex = 0;
-        StraightenFirstPoint();
+        if (straighten) StraightenFirstPoint();
         Waypoints = Toolbox::PathSmoothing::SmoothSimple(*Waypoints);
         IsMoving = true;
     } else {
@@ -132,6 +157,33 @@ void CharacterPathfinder2D::UpdateFrame() {
     DetermineNextWaypoint();
     DetermineDistanceToNextWaypoint();
     MoveController();
+    WatchHeadway();
+}
+
+void CharacterPathfinder2D::WatchHeadway() {
+    if (NextWaypointIndex < 0 || !IsMoving) return;
+    if (ks::Vec2::Distance(Position(), stallFrom_) > kStallDistance) {
+        stallFrom_ = Position();
+        stallSeconds_ = 0.0f;
+        return;
+    }
+    stallSeconds_ += engine().time().deltaTime;
+    if (stallSeconds_ < kStallSeconds) return;
+    // A route straightened onto the body, or smoothed round a corner, can lead it into the wall it
+    // touches, where it walks on the spot for ever. The middle of its own cell is always clear of
+    // the walls round it, so a route from there frees it; if even that does not, the walk ends so
+    // that the player stands (and shoots) and the next touch is taken.
+    if (replanned_) return EndWalk();
+    replanned_ = true;
+    const ks::GameObject* target = Target.Get();
+    FindRoute(Position(), target ? target->transform().position() : Position(), false);
+}
+
+void CharacterPathfinder2D::EndWalk() {
+    NextWaypointIndex = -1;
+    IsMoving = false;
+    SetMovement({});
+    DisablePathLine();
 }
 
 void CharacterPathfinder2D::DetermineNextWaypoint() {
@@ -145,6 +197,7 @@ void CharacterPathfinder2D::DetermineNextWaypoint() {
         return;
     if (!last) {
         ++NextWaypointIndex;
+        replanned_ = false;
         DrawPath();
         return;
     }
@@ -185,7 +238,7 @@ void CharacterPathfinder2D::DrawDots(const std::vector<Toolbox::Point3>& route) 
     const int count = static_cast<int>(route.size());
     if (count <= 2 || NextWaypointIndex < 0) return;
     StoreDots();
-    ObjectPoolManager* pools = Pools();
+    ObjectPoolManager* pools = DotPool();
     for (int i = 0; pools && i < count - NextWaypointIndex - 2; ++i) {
         ks::GameObject* dot = pools->getDot();
         if (!dot) break;
@@ -213,7 +266,7 @@ void CharacterPathfinder2D::DrawLine(const std::vector<Toolbox::Point3>& route) 
 }
 
 void CharacterPathfinder2D::StoreDots() {
-    ObjectPoolManager* pools = Pools();
+    ObjectPoolManager* pools = DotPool();
     for (const ks::Ref<ks::GameObject>& ref : listDots) {
         ks::GameObject* dot = ref.Get();
         if (!dot) continue;

@@ -15,13 +15,17 @@ class CharacterMovement;
 class GameObject;
 class LineRenderer;
 }  // namespace ks
+class ObjectPoolManager;
+class RenderMapManager;
 
 // How a path follower draws the route it walks.
 enum class WayDrawLine { None = 0, LineRenderer = 1, DotWaypoint = 2 };
 
 // Walks a character along a route found on the path-finding grid: it asks for the route, starts it on
 // the character's own line, smooths it, then feeds the movement ability a unit direction every frame.
-// It can draw the rest of the route and tells one listener when the destination is reached.
+// It can draw the rest of the route and tells one listener when the destination is reached. A body
+// that stops making headway (pressed into a wall's corner) gets a fresh route from the middle of its
+// cell, and when that does not free it either, the walk ends instead of going on on the spot.
 class CharacterPathfinder2D : public ks::Behaviour {
 public:
     // Templates of the route line and its arrow head (made as plain lines when not registered).
@@ -54,14 +58,22 @@ public:
     // True when no waypoint is being walked to.
     bool WayPointEmmty() const { return NextWaypointIndex < 0; }
 
+    // Seconds a walk may go without headway before it is planned again, and the headway that counts.
+    static constexpr float kStallSeconds = 0.5f;
+    static constexpr float kStallDistance = 0.05f;
+
     // Replaces the route with one from the character to `destination` (stops when there is none).
     virtual void SetNewDestination(ks::Vec2 destination);
+    // Takes the path-finding grid and the dot pool of `map` (done at start from the level's renderer;
+    // a route asked for earlier takes them then).
+    void UseMap(RenderMapManager* map);
     // The character's frame step while its movement type is path-finding.
     void UpdateFrame();
     // Hides the drawn route.
     void DisablePathLine();
 
     void Awake() override;
+    void Start() override;
     void OnDisable() override;
     void OnDestroy() override;
 
@@ -75,6 +87,12 @@ protected:
     virtual void DetermineDistanceToNextWaypoint();
 
 private:
+    void TakeLevelMap();
+    RenderMapManager* Map();
+    ObjectPoolManager* DotPool();
+    void FindRoute(ks::Vec2 start, ks::Vec2 target, bool straighten);
+    void WatchHeadway();
+    void EndWalk();
     void CreateDrawing();
     void StraightenFirstPoint();
     void DrawPath();
@@ -85,4 +103,12 @@ private:
     ks::Vec2 Position() const;
     ks::Ref<ks::CharacterController2D> movementController_;
     ks::Ref<ks::CharacterMovement> movement_;
+    ks::Ref<RenderMapManager> map_;
+    ks::Ref<ObjectPoolManager> dots_;
+    bool mapTaken_ = false;
+    // Where the body stood when the current wait for headway began, how long it has waited, and
+    // whether this walk was already planned again from the cell's middle.
+    ks::Vec2 stallFrom_;
+    float stallSeconds_ = 0.0f;
+    bool replanned_ = false;
 };

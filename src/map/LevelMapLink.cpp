@@ -2,6 +2,7 @@
 
 #include "level/GameManager.h"
 #include "map/BounderRenTileMap.h"
+#include "map/BoxWall.h"
 #include "map/RenderMapManager.h"
 #include "platform/tilemap/TileMap.h"
 
@@ -30,6 +31,10 @@ bool LevelMapLink::IsInsideMapWindow(ks::Vec2 position) const {
 
 void LevelMapLink::DisablePathFinding() {
     if (RenderMapManager* map = gameObject().GetComponent<RenderMapManager>()) map->DisablePathFinding();
+}
+
+void LevelMapLink::MarkBoxTargeted(ks::GameObject& box) {
+    if (BoxWall* wall = box.GetComponent<BoxWall>()) wall->MarkTargeted();
 }
 
 void LevelMapLink::StartBossBound() {

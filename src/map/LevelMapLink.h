@@ -10,6 +10,7 @@ public:
     bool IsInsideMapWindow(ks::Vec2 position) const override;
     void DisablePathFinding() override;
     void StartBossBound() override;
+    void MarkBoxTargeted(ks::GameObject& box) override;
 
     // Hands the renderer to the game manager beside it (its handle for whoever asks it).
     void Awake() override;

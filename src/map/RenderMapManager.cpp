@@ -31,6 +31,10 @@ void RenderMapManager::Init(GameManager* controller) {
     PreparePathFindingMap();
 }
 
+ObjectPoolManager* RenderMapManager::GetDotPool() const {
+    return gameManager ? gameManager->objectPoolManager.Get() : nullptr;
+}
+
 void RenderMapManager::PreparePathFindingMap() {
     if (!obstacleTile) obstacleTile = std::make_shared<const ks::Tile>("path_block");
     if (!pathFindingTileMap) {

@@ -18,6 +18,7 @@ class TileMap;
 class BoxWall;
 class GameManager;
 class LevelManager;
+class ObjectPoolManager;
 class ObstacleCollider;
 
 // Turns the part of the level inside the render window into live objects (boxes, obstacle and ground
@@ -82,6 +83,8 @@ public:
 
     // The grid the path follower searches, kept in step with pathFindingTileMap.
     const Toolbox::PathGrid& GetPathGrid() const { return pathGrid_; }
+    // The pools whose dot pool lends the dots of a drawn route (none before Init).
+    ObjectPoolManager* GetDotPool() const;
 
     void OnDestroy() override;
 

@@ -3,6 +3,7 @@
 #include "level/EnemyCreator.h"
 #include "level/GameManager.h"
 #include "level/LevelManager.h"
+#include "map/BounderRenTileMap.h"
 #include "map/BoxWall.h"
 #include "map/CharacterPathfinder2D.h"
 #include "map/RenderMapManager.h"
@@ -73,12 +74,21 @@ void RenderMapManager::CountStrandedMarkers(const ks::Bounds2D& bounds) {
 void RenderMapManager::UpdateNewPositionPathFinding(ks::Vec2 point) {
     if (gameManager && (gameManager->isGameOver || gameManager->Paused)) return;
     if (!pathFindingTileMap) return;
-    const ks::Cell c = pathFindingTileMap->WorldToCell(point);
-    if (c == cachedVector) return;
-    cachedVector = c;
-    if (ShouldStayForTouch(point)) return;
+    // The walk to the boss arena must arrive, or the boss never comes out: touches wait for it.
+    const BounderRenTileMap* window = gameManager ? gameManager->bounder.Get() : nullptr;
+    if (window && window->IsWalkingToBossArena()) return;
     ks::Character* player = mainCharacter.Get();
     auto* follower = player ? player->gameObject().GetComponent<CharacterPathfinder2D>() : nullptr;
+    const ks::Cell c = pathFindingTileMap->WorldToCell(point);
+    // A finger held or dragged in one cell must not restart the walk every frame; but once that
+    // walk is over (arrived, stopped, refused) the same cell is a new touch, or a player whose tap
+    // was refused could never walk there again.
+    if (c == cachedVector && follower && follower->IsMoving) return;
+    cachedVector = c;
+    if (ShouldStayForTouch(point)) return;
+    // Without a target, an enemy beside the touch waits to be shot once the player gets there.
+    if (gameManager && !(player && player->target))
+        gameManager->PickPendingTargetNear(point, static_cast<float>(rangeCheckEnemyAroundPoint));
     if (!follower) return;
     player->movementType = ks::MovementType::PathFinding;
     if (auto* movement = player->FindAbility<ks::CharacterMovement>()) movement->SetInputAuthority(false);
@@ -103,22 +113,6 @@ bool RenderMapManager::ShouldStayForTouch(ks::Vec2 point) {
         if (d > range) return false;
         ks::PhysicsSystem* physics = engine().GetSystem<ks::PhysicsSystem>();
         return !(physics && physics->Raycast(point, delta, d, layerObstacle));
-    }
-    if (!gameManager) return false;
-    ks::Character* nearest = nullptr;
-    float best = range;
-    for (const ks::Ref<ks::Character>& ref : gameManager->listCurrentEnemy) {
-        ks::Character* e = ref.Get();
-        if (!e) continue;
-        const float d = ks::Vec2::Distance(e->transform().position(), point);
-        if (d < best) {
-            best = d;
-            nearest = e;
-        }
-    }
-    if (nearest && gameManager->tempTarget.Get() != &nearest->gameObject()) {
-        gameManager->tempTarget = &nearest->gameObject();
-        gameManager->reticleTarget = &nearest->gameObject();
     }
     return false;
 }

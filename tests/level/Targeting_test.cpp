@@ -93,6 +93,34 @@ TEST_F(Targeting, TappedBoxAtRangePlusHalfIsTakenAtOnceBeyondItWaits) {
     EXPECT_EQ(gm->reticleTarget.Get(), far);
 }
 
+TEST_F(Targeting, TappedBoxIsTakenAtOnceOnlyWhenAShotFitsPastTheCover) {
+    // A wall whose corner the line to the box passes by less than a shot's half-width: every shot
+    // would strike the wall, so the box must wait as pending while the player walks round.
+    struct Case {
+        const char* what;
+        ks::Vec2 wall;
+        bool atOnce;
+    };
+    const Case cases[] = {
+        {"clear line", {-3.0f, -0.57f}, true},
+        {"line grazing the wall's corner", {-0.92f, -0.57f}, false},
+        {"wall across the line", {-0.7f, -1.5f}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ks::GameObject* wall = Block(c.wall, ks::Layers::Obstacle, "Wall");
+        ks::GameObject* box = Block({-0.92f, -2.57f}, ks::Layers::Box, "Box");
+        gm->TrySetTargetBoxWallShootForPlayer(&box->transform());
+        EXPECT_EQ(Player()->target.Get() == box, c.atOnce);
+        EXPECT_EQ(gm->tempTarget.Get() == box, !c.atOnce);
+        Player()->target = nullptr;
+        gm->tempTarget.Reset();
+        engine.scene().Destroy(wall);
+        engine.scene().Destroy(box);
+        Step();
+    }
+}
+
 TEST_F(Targeting, PendingBoxIsAdoptedOnceInRangeAndThenForgotten) {
     ks::GameObject* box = Block({0, 8}, ks::Layers::Box, "Box");
     gm->TrySetTargetBoxWallShootForPlayer(&box->transform());

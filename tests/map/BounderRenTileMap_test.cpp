@@ -193,11 +193,37 @@ TEST_F(BossArena, AStoppedWalkIsSentAgain) {
     StartLevel(8.0f, {5.0f, 40.0f});
     MakePlayer({5.5f, 34.5f});
     ShowBoss();
-    map->DisablePathFinding();
+    // Touches wait for the arena walk, but the follower itself may end it (no route from where the
+    // body stands, a body that can make no headway).
+    Follower()->SetNewDestination(player->transform().position());
     EXPECT_FALSE(Follower()->IsMoving);
     Run(8.0f);
     EXPECT_EQ(bossShowDone, 1);
     EXPECT_GT(player->transform().position().y, 46.0f);
+}
+
+TEST_F(BossArena, TouchesWaitUntilThePlayerHasReachedTheArena) {
+    BuildLevel(Field(10, 60));
+    StartLevel(8.0f, {5.0f, 40.0f});
+    MakePlayer({5.5f, 34.5f});
+    ShowBoss();
+    ASSERT_TRUE(window->IsWalkingToBossArena());
+    const Toolbox::Point3 goal = Follower()->Waypoints->back();
+    // A tap back down the map and a tap on the player's own spot (a stop), as a player would make
+    // while the boss comes in: neither turns or stops the walk, so the arena is built round the player.
+    map->UpdateNewPositionPathFinding({5.5f, 30.5f});
+    Run(0.3f);
+    map->UpdateNewPositionPathFinding(player->transform().position());
+    EXPECT_TRUE(Follower()->IsMoving);
+    EXPECT_EQ(Follower()->Waypoints->back(), goal);
+    Run(8.0f);
+    EXPECT_EQ(bossShowDone, 1);
+    EXPECT_FALSE(window->IsWalkingToBossArena());
+    EXPECT_GT(player->transform().position().y, 46.0f);
+    ExpectArena();
+    // The boss is out: touches walk the player again.
+    map->UpdateNewPositionPathFinding({2.5f, 50.5f});
+    EXPECT_TRUE(Follower()->IsMoving);
 }
 
 }  // namespace

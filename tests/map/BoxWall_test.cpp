@@ -118,6 +118,25 @@ TEST_F(Box, APressOnTheBoxMakesItThePendingTargetOnlyWhileWorking) {
     EXPECT_EQ(gm->tempTarget.Get(), &box->gameObject());
 }
 
+TEST_F(Box, ABoxDestroyedAndPlacedAgainInOneFrameIsNoTargetOfThePlayer) {
+    StartWithBoxes();
+    MakePlayer({4.5f, 20.5f});
+    BoxWall* box = BoxAt({2, 1});
+    // Out of range: pending. Then it breaks, and in the same frame the window places the box of
+    // cell (2, 40), for which the pool hands out the very same object.
+    gm->TrySetTargetBoxWallShootForPlayer(&box->transform());
+    ASSERT_EQ(gm->tempTarget.Get(), &box->gameObject());
+    box->_health->Kill();
+    map->RenderBoxMap({{0.0f, 20.0f}, {6.0f, 55.0f}});
+    ASSERT_EQ(BoxAt({2, 40}), box);
+    EXPECT_FALSE(gm->tempTarget);
+    // In range of the new box with a free line, the player must still not take it up on its own.
+    player->transform().SetPosition({4.5f, 38.5f});
+    Run(0.3f);
+    EXPECT_NE(player->target.Get(), &box->gameObject());
+    EXPECT_FALSE(gm->tempTarget);
+}
+
 TEST(ChessRuleTile, CellsAlternateBetweenTheTwoSprites) {
     const ChessRuleTile tile("plain", "light", "dark");
     EXPECT_EQ(tile.GetSprite(ks::Cell{0, 0}), "light");

@@ -162,5 +162,57 @@ TEST_F(PathFollower, DisablingStopsTheCharacterAndForgetsTheWaypoint) {
     EXPECT_EQ(player->transform().position(), at);
 }
 
+// A wall in cell (8, 4) with its top right corner at (9, 5), and the body of the player pressed a
+// little into that corner while its route turns west past it: the spot where the soldier of the
+// first level walked on the spot for minutes.
+class CornerStall : public PathFollower {
+protected:
+    void SetUp() override {
+        std::vector<std::string> rows = Field(12, 12);
+        rows[12 - 1 - 4][8] = '#';
+        BuildLevel(rows);
+        StartLevel();
+        MakePlayer({9.24f, 5.28f});
+        follower = Follower();
+        player->movementType = ks::MovementType::PathFinding;
+        follower->OnDoneMoving = [this] { ++done; };
+    }
+    // The rest of the route the soldier was on, the goal in cell (6, 5).
+    void PressIntoTheCorner() {
+        follower->Target->transform().SetPosition({6.5f, 5.5f});
+        follower->Waypoints = std::vector<Toolbox::Point3>{{8.8f, 5.48f, 0.0f}, {6.5f, 5.5f, 0.0f}};
+        follower->NextWaypointIndex = 0;
+        follower->IsMoving = true;
+    }
+    int done = 0;
+};
+
+TEST_F(CornerStall, ABodyWalkingOnTheSpotGetsAFreshRouteAndArrives) {
+    PressIntoTheCorner();
+    Run(4.0f);
+    EXPECT_EQ(done, 1);
+    EXPECT_LE(ks::Vec2::Distance(player->transform().position(), {6.5f, 5.5f}), 1.0f);
+    EXPECT_FALSE(follower->IsMoving);
+}
+
+TEST_F(CornerStall, AWalkThatStillMakesNoHeadwayEndsWithoutArriving) {
+    // A body that cannot move at all: the fresh route cannot free it either.
+    player->FindAbility<ks::CharacterMovement>()->SetWalkSpeed(0.0f);
+    PressIntoTheCorner();
+    Run(0.5f * CharacterPathfinder2D::kStallSeconds);
+    EXPECT_TRUE(follower->IsMoving);
+    Run(2.5f * CharacterPathfinder2D::kStallSeconds);
+    EXPECT_FALSE(follower->IsMoving);
+    EXPECT_TRUE(follower->WayPointEmmty());
+    EXPECT_EQ(done, 0);
+    EXPECT_EQ(Movement(), (ks::Vec2{}));
+    EXPECT_TRUE(follower->listDots.empty());
+    // The next destination is walked again from the start.
+    player->FindAbility<ks::CharacterMovement>()->SetWalkSpeed(4.0f);
+    follower->SetNewDestination({9.5f, 9.5f});
+    Run(3.0f);
+    EXPECT_EQ(done, 1);
+}
+
 }  // namespace
 }  // namespace maptest

@@ -1,5 +1,7 @@
 #include "map/RenderMapManager.h"
 
+#include <functional>
+
 #include "MapFixture.h"
 #include "level/GameplayEvent.h"
 #include "level/ObjectPoolManager.h"
@@ -171,6 +173,42 @@ TEST_F(RenderMapTouch, TouchWalksThePlayerAndTheSameCellTwiceDoesNothing) {
     map->UpdateNewPositionPathFinding({8.9f, 9.1f});
     EXPECT_EQ(*Follower()->Waypoints, route);
     EXPECT_EQ(Follower()->NextWaypointIndex, index);
+}
+
+TEST_F(RenderMapTouch, TheSameCellCountsAgainOnceTheWalkThereIsOver) {
+    struct Case {
+        const char* what;
+        std::function<void()> endWalk;
+    };
+    const ks::Vec2 touch{8.5f, 9.5f};
+    ks::Character* enemy = MakeEnemy({8.0f, 8.0f});
+    const Case cases[] = {
+        // Refused: the touch was beside the enemy being shot; the enemy has gone since.
+        {"refused beside the target",
+         [&] {
+             player->target = &enemy->gameObject();
+             map->UpdateNewPositionPathFinding(touch);
+             ASSERT_FALSE(Follower()->IsMoving);
+             player->target = nullptr;
+         }},
+        // Ended: the follower gave the walk up (no headway) before the player got there.
+        {"given up on the way",
+         [&] {
+             map->UpdateNewPositionPathFinding(touch);
+             ASSERT_TRUE(Follower()->IsMoving);
+             Follower()->SetNewDestination(player->transform().position());
+             ASSERT_FALSE(Follower()->IsMoving);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        map->DisablePathFinding();
+        c.endWalk();
+        map->UpdateNewPositionPathFinding(touch);
+        EXPECT_TRUE(Follower()->IsMoving);
+        ASSERT_TRUE(Follower()->Waypoints);
+        EXPECT_EQ(Follower()->Waypoints->back(), (Toolbox::Point3{8.5f, 9.5f, 0.0f}));
+    }
 }
 
 TEST_F(RenderMapTouch, TouchNearAnEnemyMakesItThePendingTargetAndStillWalks) {

@@ -73,6 +73,8 @@ void AutoplayBot::SceneUnloading() {
     bestHeight_ = -1e9f;
     heightTime_ = 0.0;
     visited_.clear();
+    stillSince_ = -1.0;
+    longestStill_ = 0.0;
 }
 
 ks::Character* AutoplayBot::FindPlayer() const {
@@ -87,6 +89,7 @@ void AutoplayBot::LateFrame() {
     WatchShots();
     WatchEnemies();
     CheckEnd();
+    WatchStillness();
     const double now = engine_.time().time;
     ks::Character* player = FindPlayer();
     if (!player || gm->isGameOver || gm->Paused || now < nextThink_) return;
@@ -347,6 +350,25 @@ void AutoplayBot::CheckEnd() {
     if (now - resultTime_ >= quitAfterResult) engine_.RequestQuit();
 }
 
+void AutoplayBot::WatchStillness() {
+    const GameManager* gm = GameManager::Instance;
+    const ks::Character* player = FindPlayer();
+    const double now = engine_.time().time;
+    // The clock of a stretch only runs while the level does; a pause or a death starts it anew.
+    if (!player || gm->isGameOver || gm->Paused || gm->IsPlayerDead()) {
+        stillSince_ = -1.0;
+        return;
+    }
+    const ks::Vec2 p = player->transform().position();
+    if (stillSince_ < 0.0 || hits_ != stillHits_ || ks::Vec2::Distance(p, stillAt_) > kStillDistance) {
+        stillAt_ = p;
+        stillHits_ = hits_;
+        stillSince_ = now;
+        return;
+    }
+    longestStill_ = std::max(longestStill_, now - stillSince_);
+}
+
 void InstallAutoplay(ks::App& app) {
     if (!app.options().autoplay) return;
     AutoplayBot& bot = app.engine().AddSystem<AutoplayBot>(app.engine());
@@ -354,5 +376,6 @@ void InstallAutoplay(ks::App& app) {
         report["shots"] = bot.shots();
         report["hits"] = bot.hits();
         report["taps"] = bot.taps();
+        report["still_seconds"] = bot.stillSeconds();
     });
 }

@@ -36,6 +36,12 @@ public:
     int hits() const { return hits_; }
     // Taps made so far.
     int taps() const { return taps_; }
+    // The longest stretch of game time the soldier has stood on one spot without landing a shot
+    // while the level ran (not won, lost or paused): a run stalls when this grows without end. A
+    // soldier standing to wear a boss down is not still.
+    double stillSeconds() const { return longestStill_; }
+    // Moving less than this counts as standing on one spot.
+    static constexpr float kStillDistance = 0.1f;
     // Stops the run this many game seconds after the level's result is known (negative: never).
     float quitAfterResult = 2.0f;
 
@@ -61,6 +67,7 @@ private:
     void WatchShots();
     void WatchEnemies();
     void CheckEnd();
+    void WatchStillness();
     ks::Character* FindPlayer() const;
 
     ks::Engine& engine_;
@@ -76,6 +83,10 @@ private:
     int shots_ = 0;
     int hits_ = 0;
     int taps_ = 0;
+    ks::Vec2 stillAt_;
+    int stillHits_ = 0;
+    double stillSince_ = -1.0;
+    double longestStill_ = 0.0;
     bool hooked_ = false;
     std::vector<ks::Ref<ks::GameObject>> pendingShots_;
     std::vector<ks::Ref<ks::Character>> watchedEnemies_;

@@ -2,13 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "GameTestSession.h"
-
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <memory>
 
+#include "GameTestSession.h"
 #include "data/profile/DataManager.h"
 #include "level/GameManager.h"
 #include "app/scenes/GamePlayScene.h"
@@ -66,5 +65,50 @@ TEST_P(AutoplayRun, BotWinsTheLevel) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, AutoplayRun, ::testing::Values(0, 1, 2),
                          [](const auto& info) { return "Level" + std::to_string(info.param); });
+
+// Runs that once stalled, each with the seed that showed it: on the first level the soldier walked on
+// the spot against a wall's corner while its taps in the same cell were ignored; on the second, taps
+// during the walk to the boss arena kept turning the soldier back, so the boss never came out. Each
+// must now end in a win with the soldier never standing idle for long.
+struct StalledRun {
+    int level;
+    int seed;
+};
+
+class StalledRunAgain : public ::testing::TestWithParam<StalledRun> {
+protected:
+    StalledRunAgain() : engine(std::make_unique<ks::ManualClock>(), GetParam().seed) {
+        engine.AddSystem<ks::InputSystem>(engine);
+        engine.AddSystem<ks::PhysicsSystem>();
+        bot = &engine.AddSystem<AutoplayBot>(engine);
+        bot->quitAfterResult = -1.0f;
+    }
+
+    ks::Engine engine;
+    AutoplayBot* bot = nullptr;
+
+private:
+    GameTestSession session_{engine, "ks_autoplay_stall"};
+};
+
+TEST_P(StalledRunAgain, EndsInAWin) {
+    RegisterGamePlayScene(engine);
+    SetGamePlayStartLevel(GetParam().level);
+    ASSERT_TRUE(engine.LoadScene("GamePlay"));
+    GameManager* gm = GameManager::Instance;
+    ASSERT_NE(gm, nullptr);
+    constexpr int kMaxFrames = 60 * 300;
+    for (int frame = 0; frame < kMaxFrames && !gm->IsWinDeclared() && !gm->IsPlayerDead(); ++frame)
+        engine.Step(1.0f / 60.0f);
+    const nlohmann::json report = GetGamePlayReport();
+    EXPECT_EQ(report["result"], "win") << report.dump() << " taps " << bot->taps();
+    EXPECT_LT(bot->stillSeconds(), 60.0) << report.dump();
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, StalledRunAgain, ::testing::Values(StalledRun{0, 8}, StalledRun{1, 9}),
+                         [](const auto& info) {
+                             return "Level" + std::to_string(info.param.level) + "Seed" +
+                                    std::to_string(info.param.seed);
+                         });
 
 }  // namespace
