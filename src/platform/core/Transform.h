@@ -76,6 +76,10 @@ public:
         return stamp;
     }
 
+    // Changes whenever this transform's own values change or it is re-parented (not when an ancestor
+    // moves): what a collider grouped under its parent checks.
+    uint64_t LocalStamp() const { return version_; }
+
     Vec2 TransformPoint(Vec2 local) const;
     Vec2 InverseTransformPoint(Vec2 world) const;
     Vec2 TransformDirection(Vec2 local) const { return local.Rotated(rotation()); }

@@ -59,6 +59,8 @@ void PhysicsWorld::Detach(ColliderProxy& p) {
     FixtureBuilder::Clear(p);
     if (p.body) std::erase(p.body->colliders, &p);
     p.body = nullptr;
+    if (p.anchor) anchors_.Release(*p.anchor);
+    p.anchor = nullptr;
     if (p.ownBody) world_.DestroyBody(p.ownBody);
     p.ownBody = nullptr;
 }
@@ -146,35 +148,65 @@ bool PhysicsWorld::ChainMatches(const ColliderProxy& p) {
 
 void PhysicsWorld::Resolve(ColliderProxy& p) {
     BodyProxy* want = FindBody(*p.collider);
-    if (want != p.body || (!want && !p.ownBody)) {
-        Detach(p);
-        if (want) {
-            p.body = want;
-            want->colliders.push_back(&p);
-        } else {
-            b2BodyDef def;
-            def.type = b2_staticBody;
-            p.pos = p.collider->transform().position();
-            p.rot = p.collider->transform().rotation();
-            def.position = ks::ToB2(p.pos);
-            def.angle = p.rot * kDeg2Rad;
-            p.ownBody = world_.CreateBody(&def);
-        }
-    }
+    const Transform* parent = p.collider->transform().parent();
+    Place(p, want, want || p.loner ? nullptr : parent);
     p.built = false;
     p.chain = Chain(p.collider->transform());
 }
 
+void PhysicsWorld::Place(ColliderProxy& p, BodyProxy* want, const Transform* anchorParent) {
+    if (want) {
+        if (want == p.body) return;
+        Detach(p);
+        p.body = want;
+        want->colliders.push_back(&p);
+        return;
+    }
+    if (anchorParent) {
+        if (p.anchor && p.anchor->key == anchorParent && p.anchor->parent.Get()) {
+            StaticAnchors::Sync(*p.anchor);
+            return;
+        }
+        Detach(p);
+        p.anchor = &anchors_.Acquire(*anchorParent);
+        return;
+    }
+    if (p.ownBody && !p.body && !p.anchor) return;
+    Detach(p);
+    b2BodyDef def;
+    def.type = b2_staticBody;
+    p.pos = p.collider->transform().position();
+    p.rot = p.collider->transform().rotation();
+    def.position = ks::ToB2(p.pos);
+    def.angle = p.rot * kDeg2Rad;
+    p.ownBody = world_.CreateBody(&def);
+}
+
+uint64_t PhysicsWorld::StampOf(const ColliderProxy& p) const {
+    const Transform& t = p.collider->transform();
+    // Anchored, only the collider's own values matter: its parent's moves move the shared body.
+    return p.anchor ? t.LocalStamp() + p.anchor->scaleEpoch : t.WorldStamp();
+}
+
 void PhysicsWorld::SyncCollider(ColliderProxy& p) {
-    const bool settled = p.built && ChainMatches(p);
+    bool settled = p.built && ChainMatches(p);
     if (!settled) Resolve(p);
     const Transform& t = p.collider->transform();
+    uint64_t stamp = StampOf(p);
     // Most colliders (walls, tiles, boxes) stand still: nothing to push when neither their transform
     // chain, their shape nor their layer changed since the last sync.
-    const uint64_t stamp = t.WorldStamp();
-    if (settled && stamp == p.stamp && p.version == p.collider->shapeVersion() && p.layer == p.collider->layer())
+    if (settled && stamp == p.stamp && p.version == p.collider->shapeVersion() &&
+        p.layer == p.collider->layer())
         return;
+    if (settled && p.anchor && t.LocalStamp() != p.localStamp) {
+        // It moved under its parent after it was built: a thing that moves gets a body of its own
+        // rather than rebuilding a fixture of the shared one every time.
+        p.loner = true;
+        Resolve(p);
+        stamp = StampOf(p);
+    }
     p.stamp = stamp;
+    p.localStamp = t.LocalStamp();
     Vec2 pos = t.position();
     float rot = t.rotation();
     const Vec2 scale = t.lossyScale();
@@ -182,12 +214,16 @@ void PhysicsWorld::SyncCollider(ColliderProxy& p) {
         // Place the shape in the body's frame, as last pushed to the solver.
         pos = (pos - p.body->pos).Rotated(-p.body->rot);
         rot -= p.body->rot;
+    } else if (p.anchor) {
+        pos = (pos - p.anchor->pos).Rotated(-p.anchor->rot);
+        rot -= p.anchor->rot;
     } else if (pos != p.pos || rot != p.rot) {
         p.ownBody->SetTransform(ks::ToB2(pos), rot * kDeg2Rad);
     }
-    const bool moved = p.body && (pos != p.pos || rot != p.rot);
+    const bool relative = p.body || p.anchor;
+    const bool moved = relative && (pos != p.pos || rot != p.rot);
     if (!p.built || moved || scale != p.scale || p.version != p.collider->shapeVersion()) {
-        FixtureBuilder::Build(p, *p.Body(), p.body ? pos : Vec2{}, p.body ? rot : 0.0f, scale);
+        FixtureBuilder::Build(p, *p.Body(), relative ? pos : Vec2{}, relative ? rot : 0.0f, scale);
         p.scale = scale;
         p.version = p.collider->shapeVersion();
         p.layer = p.collider->layer();
@@ -270,6 +306,7 @@ void PhysicsWorld::WriteBack(BodyProxy& b) {
 void PhysicsWorld::Sync(bool forStep, float dt) {
     for (auto& b : bodies_) SyncBody(*b, forStep, dt);
     pending_.clear();
+    anchors_.SyncAll();
     for (auto& p : colliders_) SyncCollider(*p);
     stale_ = false;
 }

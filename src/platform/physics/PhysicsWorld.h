@@ -8,6 +8,7 @@
 #include "platform/physics/EventDispatcher.h"
 #include "platform/physics/PhysicsProxies.h"
 #include "platform/physics/ShapeQueries.h"
+#include "platform/physics/StaticAnchors.h"
 #include "platform/physics/TriggerTracker.h"
 
 namespace ks {
@@ -44,9 +45,13 @@ public:
     ShapeQueries& queries() { return queries_; }
     int ColliderCount() const { return static_cast<int>(colliders_.size()); }
     int BodyCount() const { return static_cast<int>(bodies_.size()); }
+    // Bodies in the solver: rigidbodies, shared static bodies and static colliders on their own.
+    int SolverBodyCount() const { return world_.GetBodyCount(); }
 
 private:
     void Resolve(ColliderProxy& p);
+    void Place(ColliderProxy& p, BodyProxy* want, const Transform* anchorParent);
+    uint64_t StampOf(const ColliderProxy& p) const;
     void SyncCollider(ColliderProxy& p);
     void SyncBody(BodyProxy& b, bool forStep, float dt);
     void ApplyMoves(BodyProxy& b, Vec2 pos, float dt);
@@ -62,6 +67,7 @@ private:
     TriggerTracker triggers_;
     b2World world_{b2Vec2(0.0f, 0.0f)};
     ShapeQueries queries_{world_};
+    StaticAnchors anchors_{world_};
     std::vector<std::unique_ptr<ColliderProxy>> colliders_;
     std::vector<std::unique_ptr<BodyProxy>> bodies_;
     std::vector<ColliderProxy*> pending_;  // joined or re-attached, not yet built
