@@ -39,12 +39,16 @@ struct AnchorProxy {
     Vec2 pos;            // the parent's pose as pushed to the body
     float rot = 0.0f;
     Vec2 scale{1.0f, 1.0f};
-    uint64_t scaleEpoch = 0;  // moves on when the parent's world scale changes
+    uint64_t scaleEpoch = 0;              // moves on when the parent's world scale changes
+    std::vector<const Transform*> chain;  // the parent's ancestors, to notice it being re-parented
+    uint64_t chainEpoch = 0;              // moves on when they change
     int users = 0;
 };
 
 struct ColliderProxy {
     Collider* collider = nullptr;
+    const Transform* transform = nullptr;  // the collider's (an object keeps its transform)
+    const GameObject* object = nullptr;
     uint64_t serial = 0;  // registration order: queries and events are ordered by it
     size_t index = 0;
     BodyProxy* body = nullptr;      // attached body, or null for a static collider
@@ -57,7 +61,8 @@ struct ColliderProxy {
     float rot = 0.0f;
     Vec2 scale{1.0f, 1.0f};
     uint32_t version = 0;
-    uint64_t localStamp = 0;  // the transform's local stamp when last synced
+    uint64_t anchorChainEpoch = 0;  // the anchor's chain epoch when last synced
+    uint64_t localStamp = 0;        // the transform's local stamp when last synced
     uint64_t stamp = 0;  // world stamp when last synced (anchored: local stamp plus the anchor's scale epoch)
     int layer = 0;
     bool built = false;

@@ -47,6 +47,8 @@ void PhysicsWorld::AddCollider(Collider& c) {
     if (c.proxy_) return;
     auto p = std::make_unique<ColliderProxy>();
     p->collider = &c;
+    p->transform = &c.transform();
+    p->object = &c.gameObject();
     p->serial = nextSerial_++;
     p->index = colliders_.size();
     p->layer = c.layer();
@@ -188,15 +190,26 @@ uint64_t PhysicsWorld::StampOf(const ColliderProxy& p) const {
     return p.anchor ? t.LocalStamp() + p.anchor->scaleEpoch : t.WorldStamp();
 }
 
+bool PhysicsWorld::IsResting(const ColliderProxy& p) {
+    // Under its anchor, unchanged itself, with the anchor's ancestry, scale and its own shape and layer
+    // as they were: the shared body carries it wherever the parent went.
+    const AnchorProxy* a = p.anchor;
+    return a && p.built && p.transform->parent() == a->key && p.transform->LocalStamp() == p.localStamp &&
+           p.stamp == p.localStamp + a->scaleEpoch && p.anchorChainEpoch == a->chainEpoch &&
+           p.version == p.collider->shapeVersion() && p.layer == p.object->layer;
+}
+
 void PhysicsWorld::SyncCollider(ColliderProxy& p) {
+    // Most colliders are tiles and blocks that stand still under their parent; this is the hot path.
+    if (IsResting(p)) return;
     bool settled = p.built && ChainMatches(p);
     if (!settled) Resolve(p);
-    const Transform& t = p.collider->transform();
+    const Transform& t = *p.transform;
     uint64_t stamp = StampOf(p);
+    p.anchorChainEpoch = p.anchor ? p.anchor->chainEpoch : 0;
     // Most colliders (walls, tiles, boxes) stand still: nothing to push when neither their transform
     // chain, their shape nor their layer changed since the last sync.
-    if (settled && stamp == p.stamp && p.version == p.collider->shapeVersion() &&
-        p.layer == p.collider->layer())
+    if (settled && stamp == p.stamp && p.version == p.collider->shapeVersion() && p.layer == p.object->layer)
         return;
     if (settled && p.anchor && t.LocalStamp() != p.localStamp) {
         // It moved under its parent after it was built: a thing that moves gets a body of its own
@@ -207,6 +220,7 @@ void PhysicsWorld::SyncCollider(ColliderProxy& p) {
     }
     p.stamp = stamp;
     p.localStamp = t.LocalStamp();
+    p.anchorChainEpoch = p.anchor ? p.anchor->chainEpoch : 0;
     Vec2 pos = t.position();
     float rot = t.rotation();
     const Vec2 scale = t.lossyScale();

@@ -52,6 +52,7 @@ private:
     void Resolve(ColliderProxy& p);
     void Place(ColliderProxy& p, BodyProxy* want, const Transform* anchorParent);
     uint64_t StampOf(const ColliderProxy& p) const;
+    static bool IsResting(const ColliderProxy& p);
     void SyncCollider(ColliderProxy& p);
     void SyncBody(BodyProxy& b, bool forStep, float dt);
     void ApplyMoves(BodyProxy& b, Vec2 pos, float dt);

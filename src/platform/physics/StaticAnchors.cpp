@@ -3,6 +3,13 @@
 #include <algorithm>
 
 namespace ks {
+namespace {
+std::vector<const Transform*> AncestorsOf(const Transform& t) {
+    std::vector<const Transform*> chain;
+    for (const Transform* a = t.parent(); a; a = a->parent()) chain.push_back(a);
+    return chain;
+}
+}  // namespace
 
 AnchorProxy& StaticAnchors::Acquire(const Transform& parent) {
     auto it = byParent_.find(&parent);
@@ -24,6 +31,7 @@ AnchorProxy& StaticAnchors::Acquire(const Transform& parent) {
     a.pos = parent.position();
     a.rot = parent.rotation();
     a.scale = parent.lossyScale();
+    a.chain = AncestorsOf(parent);
     b2BodyDef def;
     def.type = b2_staticBody;
     def.position = ToB2(a.pos);
@@ -54,6 +62,11 @@ void StaticAnchors::Sync(AnchorProxy& a) {
         a.body->SetTransform(ToB2(pos), rot * kDeg2Rad);
         a.pos = pos;
         a.rot = rot;
+    }
+    // Its members may now be under a rigidbody: they look again.
+    if (std::vector<const Transform*> chain = AncestorsOf(*t); chain != a.chain) {
+        a.chain = std::move(chain);
+        ++a.chainEpoch;
     }
     // The members' fixtures carry the parent's scale: a new scale has them rebuilt.
     if (const Vec2 scale = t->lossyScale(); scale != a.scale) {
