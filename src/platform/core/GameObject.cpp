@@ -46,13 +46,19 @@ void GameObject::ChangeParent(Transform* parent) {
     } else {
         scene_.AddRoot(this);
     }
-    ++transform_.version_;
+    transform_.Touch();
     scene_.RefreshTree(*this);
 }
 
-int GameObject::SiblingIndexInScene() const { return scene_.RootIndex(this); }
-void GameObject::MoveInSceneRoots(bool toEnd) { scene_.MoveRoot(this, toEnd); }
+int GameObject::SiblingIndexInScene() const {
+    return scene_.RootIndex(this);
+}
+void GameObject::MoveInSceneRoots(bool toEnd) {
+    scene_.MoveRoot(this, toEnd);
+}
 
-Transform& Component::transform() const { return owner_->transform(); }
+Transform& Component::transform() const {
+    return owner_->transform();
+}
 
 }  // namespace ks

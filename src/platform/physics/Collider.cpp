@@ -30,6 +30,10 @@ void Collider::SetOffset(Vec2 offset) {
     ShapeChanged();
 }
 
+void Collider::WakeProxy() {
+    if (system_) system_->world().Wake(*proxy_);
+}
+
 int Collider::layer() const {
     return gameObject().layer;
 }

@@ -51,11 +51,15 @@ public:
 protected:
     Collider() = default;
     // Subclasses change shape_ and then call this.
-    void ShapeChanged() { ++shapeVersion_; }
+    void ShapeChanged() {
+        ++shapeVersion_;
+        if (proxy_) WakeProxy();
+    }
     ColliderShape shape_;
 
 private:
     friend class PhysicsWorld;
+    void WakeProxy();
     Vec2 offset_;
     bool isTrigger_ = false;
     uint32_t shapeVersion_ = 0;

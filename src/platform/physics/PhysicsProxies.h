@@ -45,7 +45,14 @@ struct AnchorProxy {
     int users = 0;
 };
 
-struct ColliderProxy {
+class PhysicsWorld;
+
+// A collider in the solver. It watches its transform while it rests under an anchor, so that the sync
+// need not look at it until it changes.
+struct ColliderProxy final : TransformWatcher {
+    void OnTransformChanged() override;
+
+    PhysicsWorld* world = nullptr;
     Collider* collider = nullptr;
     const Transform* transform = nullptr;  // the collider's (an object keeps its transform)
     const GameObject* object = nullptr;

@@ -38,14 +38,22 @@ PhysicsWorld::PhysicsWorld() {
     world_.SetAllowSleeping(false);
 }
 
+void ColliderProxy::OnTransformChanged() {
+    world->Wake(*this);
+}
+
 PhysicsWorld::~PhysicsWorld() {
-    for (auto& p : colliders_) p->collider->proxy_ = nullptr;
+    for (auto& p : colliders_) {
+        Unwatch(*p);
+        p->collider->proxy_ = nullptr;
+    }
     for (auto& b : bodies_) b->rb->proxy_ = nullptr;
 }
 
 void PhysicsWorld::AddCollider(Collider& c) {
     if (c.proxy_) return;
     auto p = std::make_unique<ColliderProxy>();
+    p->world = this;
     p->collider = &c;
     p->transform = &c.transform();
     p->object = &c.gameObject();
@@ -55,12 +63,14 @@ void PhysicsWorld::AddCollider(Collider& c) {
     c.proxy_ = p.get();
     pending_.push_back(p.get());
     colliders_.push_back(std::move(p));
+    resting_.push_back(0);
 }
 
 void PhysicsWorld::Detach(ColliderProxy& p) {
     FixtureBuilder::Clear(p);
     if (p.body) std::erase(p.body->colliders, &p);
     p.body = nullptr;
+    Unwatch(p);
     if (p.anchor) anchors_.Release(*p.anchor);
     p.anchor = nullptr;
     if (p.ownBody) world_.DestroyBody(p.ownBody);
@@ -74,7 +84,29 @@ void PhysicsWorld::RemoveCollider(Collider& c, bool notify) {
     Detach(*p);
     std::erase(pending_, p);
     c.proxy_ = nullptr;
+    resting_[p->index] = resting_.back();
+    resting_.pop_back();
     SwapPop(colliders_, p);
+}
+
+void PhysicsWorld::Repend(ColliderProxy& p) {
+    p.built = false;
+    pending_.push_back(&p);
+    Wake(p);
+}
+
+void PhysicsWorld::Watch(ColliderProxy& p) {
+    Transform& t = p.collider->transform();
+    if (!t.watcher()) t.SetWatcher(&p);
+}
+
+void PhysicsWorld::Unwatch(ColliderProxy& p) {
+    if (p.transform && p.transform->watcher() == &p) p.collider->transform().SetWatcher(nullptr);
+}
+
+void PhysicsWorld::WakeAnchored() {
+    for (auto& p : colliders_)
+        if (p->anchor) Wake(*p);
 }
 
 void PhysicsWorld::ForgetCollider(Collider& c) {
@@ -104,10 +136,7 @@ void PhysicsWorld::AddBody(Rigidbody2D& rb) {
     bodies_.push_back(std::move(b));
     // Colliders below may now belong to this body.
     for (Collider* c : rb.gameObject().GetComponentsInChildren<Collider>())
-        if (c->proxy_) {
-            c->proxy_->built = false;
-            pending_.push_back(c->proxy_);
-        }
+        if (c->proxy_) Repend(*c->proxy_);
 }
 
 void PhysicsWorld::RemoveBody(Rigidbody2D& rb) {
@@ -119,8 +148,7 @@ void PhysicsWorld::RemoveBody(Rigidbody2D& rb) {
     for (ColliderProxy* p : b->colliders) {
         FixtureBuilder::Clear(*p);
         p->body = nullptr;
-        p->built = false;
-        pending_.push_back(p);
+        Repend(*p);
     }
     b->colliders.clear();
     world_.DestroyBody(b->body);
@@ -166,11 +194,12 @@ void PhysicsWorld::Place(ColliderProxy& p, BodyProxy* want, const Transform* anc
     }
     if (anchorParent) {
         if (p.anchor && p.anchor->key == anchorParent && p.anchor->parent.Get()) {
-            StaticAnchors::Sync(*p.anchor);
-            return;
+            anchors_.Sync(*p.anchor);
+        } else {
+            Detach(p);
+            p.anchor = &anchors_.Acquire(*anchorParent);
         }
-        Detach(p);
-        p.anchor = &anchors_.Acquire(*anchorParent);
+        Watch(p);
         return;
     }
     if (p.ownBody && !p.body && !p.anchor) return;
@@ -196,12 +225,11 @@ bool PhysicsWorld::IsResting(const ColliderProxy& p) {
     const AnchorProxy* a = p.anchor;
     return a && p.built && p.transform->parent() == a->key && p.transform->LocalStamp() == p.localStamp &&
            p.stamp == p.localStamp + a->scaleEpoch && p.anchorChainEpoch == a->chainEpoch &&
-           p.version == p.collider->shapeVersion() && p.layer == p.object->layer;
+           p.version == p.collider->shapeVersion();
 }
 
 void PhysicsWorld::SyncCollider(ColliderProxy& p) {
-    // Most colliders are tiles and blocks that stand still under their parent; this is the hot path.
-    if (IsResting(p)) return;
+    if (IsResting(p) && p.layer == p.object->layer) return;
     bool settled = p.built && ChainMatches(p);
     if (!settled) Resolve(p);
     const Transform& t = *p.transform;
@@ -321,7 +349,16 @@ void PhysicsWorld::Sync(bool forStep, float dt) {
     for (auto& b : bodies_) SyncBody(*b, forStep, dt);
     pending_.clear();
     anchors_.SyncAll();
-    for (auto& p : colliders_) SyncCollider(*p);
+    if (anchors_.TakeMembersStale()) WakeAnchored();
+    // A resting collider is watched: it wakes when its transform or shape changes. Its layer may still
+    // change unseen; queries, triggers and the contact filter read layers live, so only the fixtures'
+    // filter waits for its next wake.
+    for (size_t i = 0; i < colliders_.size(); ++i) {
+        if (resting_[i]) continue;
+        ColliderProxy& p = *colliders_[i];
+        SyncCollider(p);
+        resting_[i] = IsResting(p) && p.transform->watcher() == &p;
+    }
     stale_ = false;
 }
 

@@ -40,6 +40,8 @@ public:
     void MarkStale() { stale_ = true; }
     // Delivers queued events (exits of colliders that left since the last step).
     void DeliverPending();
+    // A resting collider changed (its transform or shape): the next sync looks at it again.
+    void Wake(const ColliderProxy& p) { resting_[p.index] = 0; }
 
     CollisionMatrix& matrix() { return matrix_; }
     ShapeQueries& queries() { return queries_; }
@@ -53,6 +55,10 @@ private:
     void Place(ColliderProxy& p, BodyProxy* want, const Transform* anchorParent);
     uint64_t StampOf(const ColliderProxy& p) const;
     static bool IsResting(const ColliderProxy& p);
+    void Repend(ColliderProxy& p);
+    void Watch(ColliderProxy& p);
+    static void Unwatch(ColliderProxy& p);
+    void WakeAnchored();
     void SyncCollider(ColliderProxy& p);
     void SyncBody(BodyProxy& b, bool forStep, float dt);
     void ApplyMoves(BodyProxy& b, Vec2 pos, float dt);
@@ -70,6 +76,8 @@ private:
     ShapeQueries queries_{world_};
     StaticAnchors anchors_{world_};
     std::vector<std::unique_ptr<ColliderProxy>> colliders_;
+    // Per collider (same index): 1 while it rests under its anchor, watched, and the sync skips it.
+    std::vector<uint8_t> resting_;
     std::vector<std::unique_ptr<BodyProxy>> bodies_;
     std::vector<ColliderProxy*> pending_;  // joined or re-attached, not yet built
     uint64_t nextSerial_ = 1;

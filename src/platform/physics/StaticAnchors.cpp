@@ -67,11 +67,13 @@ void StaticAnchors::Sync(AnchorProxy& a) {
     if (std::vector<const Transform*> chain = AncestorsOf(*t); chain != a.chain) {
         a.chain = std::move(chain);
         ++a.chainEpoch;
+        membersStale_ = true;
     }
     // The members' fixtures carry the parent's scale: a new scale has them rebuilt.
     if (const Vec2 scale = t->lossyScale(); scale != a.scale) {
         a.scale = scale;
         ++a.scaleEpoch;
+        membersStale_ = true;
     }
 }
 

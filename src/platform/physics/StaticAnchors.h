@@ -2,6 +2,7 @@
 // Internal to the physics module (brings in the solver's headers).
 #include <memory>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/physics/PhysicsProxies.h"
@@ -25,8 +26,10 @@ public:
     // Places every anchor whose parent moved since the last call.
     void SyncAll();
     // Places this anchor where its parent stands (nothing when the parent is gone).
-    static void Sync(AnchorProxy& a);
+    void Sync(AnchorProxy& a);
     int Count() const { return static_cast<int>(anchors_.size()); }
+    // True once after any anchor's ancestry or scale changed: its resting members must look again.
+    bool TakeMembersStale() { return std::exchange(membersStale_, false); }
 
 private:
     b2World& world_;
@@ -34,6 +37,7 @@ private:
     // Live anchors by parent; an anchor whose parent was destroyed leaves the map at once, so a new
     // transform at the same address never joins it.
     std::unordered_map<const Transform*, AnchorProxy*> byParent_;
+    bool membersStale_ = false;
 };
 
 }  // namespace ks
