@@ -33,7 +33,8 @@ public:
 
     // Sync, solver step, write-back, trigger pass, delivery.
     void Step(float dt);
-    // Pushes every transform into the world (with `forStep`, also the moves and forces for the step).
+    // Pushes every transform that may have changed into the world (with `forStep`, also the moves and
+    // forces for the step). Static colliders resting under a shared body are skipped until woken.
     void Sync(bool forStep, float dt);
     // Makes the world current enough for a query (see PhysicsSystem).
     void EnsureSynced();
@@ -47,8 +48,6 @@ public:
     ShapeQueries& queries() { return queries_; }
     int ColliderCount() const { return static_cast<int>(colliders_.size()); }
     int BodyCount() const { return static_cast<int>(bodies_.size()); }
-    // Bodies in the solver: rigidbodies, shared static bodies and static colliders on their own.
-    int SolverBodyCount() const { return world_.GetBodyCount(); }
 
 private:
     void Resolve(ColliderProxy& p);

@@ -27,7 +27,6 @@ public:
     void SyncAll();
     // Places this anchor where its parent stands (nothing when the parent is gone).
     void Sync(AnchorProxy& a);
-    int Count() const { return static_cast<int>(anchors_.size()); }
     // True once after any anchor's ancestry or scale changed: its resting members must look again.
     bool TakeMembersStale() { return std::exchange(membersStale_, false); }
 
