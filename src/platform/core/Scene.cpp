@@ -42,7 +42,7 @@ void Scene::EndBuild() {
 
 void Scene::OnComponentAdded(Component& c) {
     ++componentsVersion_;
-    auto* b = dynamic_cast<Behaviour*>(&c);
+    auto* b = ComponentCast<Behaviour>(&c);
     if (!b) return;
     behaviours_.push_back(b);
     for (Phase* phase : {&fixedUpdaters_, &updaters_, &lateUpdaters_}) phase->members.push_back(b);
@@ -75,7 +75,7 @@ void Scene::RefreshObject(GameObject& o) {
     std::vector<Component*> comps;
     for (auto& c : o.components_) comps.push_back(c.get());
     for (Component* c : comps)
-        if (auto* b = dynamic_cast<Behaviour*>(c)) RefreshBehaviour(*b, active && o.activeInHierarchy());
+        if (auto* b = ComponentCast<Behaviour>(c)) RefreshBehaviour(*b, active && o.activeInHierarchy());
 }
 
 void Scene::RefreshTree(GameObject& root) {
@@ -90,7 +90,7 @@ void Scene::RefreshTree(GameObject& root) {
 void Scene::DestroyTree(GameObject& o) {
     std::vector<Behaviour*> bs;
     for (auto& c : o.components_)
-        if (auto* b = dynamic_cast<Behaviour*>(c.get())) bs.push_back(b);
+        if (auto* b = ComponentCast<Behaviour>(c.get())) bs.push_back(b);
     for (Behaviour* b : bs) {
         b->destroyed_ = true;
         if (b->live_) {
@@ -122,7 +122,7 @@ void Scene::Destroy(GameObject* object) {
 void Scene::Destroy(Component* component) {
     if (!component || !component->IsAlive()) return;
     ++componentsVersion_;
-    if (auto* b = dynamic_cast<Behaviour*>(component)) {
+    if (auto* b = ComponentCast<Behaviour>(component)) {
         b->destroyed_ = true;
         if (b->live_) {
             b->live_ = false;

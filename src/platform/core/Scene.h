@@ -97,7 +97,7 @@ private:
             cache.entries.clear();
             for (auto& o : objects_)
                 for (auto& c : o->components())
-                    if (T* t = dynamic_cast<T*>(c.get())) cache.entries.push_back({c.get(), t});
+                    if (T* t = ComponentCast<T>(c.get())) cache.entries.push_back({c.get(), t});
             cache.version = componentsVersion_;
         }
         return cache.entries;

@@ -44,7 +44,7 @@ const std::string& Collider::tag() const {
 Rigidbody2D* Collider::attachedRigidbody() const {
     for (Transform* t = &transform(); t; t = t->parent())
         for (auto& c : t->gameObject().components())
-            if (auto* rb = dynamic_cast<Rigidbody2D*>(c.get());
+            if (auto* rb = ComponentCast<Rigidbody2D>(c.get());
                 rb && rb->IsAlive() && rb->isActiveAndEnabled())
                 return rb;
     return nullptr;

@@ -159,7 +159,7 @@ void PhysicsWorld::RemoveBody(Rigidbody2D& rb) {
 BodyProxy* PhysicsWorld::FindBody(const Collider& c) const {
     for (const Transform* t = &c.transform(); t; t = t->parent())
         for (auto& comp : t->gameObject().components())
-            if (auto* rb = dynamic_cast<Rigidbody2D*>(comp.get()); rb && rb->proxy_) return rb->proxy_;
+            if (auto* rb = ComponentCast<Rigidbody2D>(comp.get()); rb && rb->proxy_) return rb->proxy_;
     return nullptr;
 }
 
