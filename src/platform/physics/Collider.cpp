@@ -34,13 +34,6 @@ void Collider::WakeProxy() {
     if (system_) system_->world().Wake(*proxy_);
 }
 
-int Collider::layer() const {
-    return gameObject().layer;
-}
-const std::string& Collider::tag() const {
-    return gameObject().tag;
-}
-
 Rigidbody2D* Collider::attachedRigidbody() const {
     for (Transform* t = &transform(); t; t = t->parent())
         for (auto& c : t->gameObject().components())

@@ -383,7 +383,7 @@ void PhysicsWorld::Step(float dt) {
     Sync(true, dt);
     world_.Step(dt, kVelocityIterations, kPositionIterations);
     for (auto& b : bodies_) WriteBack(*b);
-    triggers_.Update(world_, colliders_, matrix_, events_);
+    triggers_.Update(world_, bodies_, matrix_, events_);
     DeliverPending();
     stale_ = true;
 }
