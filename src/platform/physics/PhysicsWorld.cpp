@@ -220,8 +220,8 @@ uint64_t PhysicsWorld::StampOf(const ColliderProxy& p) const {
 }
 
 bool PhysicsWorld::IsResting(const ColliderProxy& p) {
-    // Under its anchor, unchanged itself, with the anchor's ancestry, scale and its own shape and layer
-    // as they were: the shared body carries it wherever the parent went.
+    // Under its anchor, unchanged itself, with the anchor's ancestry and scale and its own shape as they
+    // were: the shared body carries it wherever the parent went. (The layer is checked by the caller.)
     const AnchorProxy* a = p.anchor;
     return a && p.built && p.transform->parent() == a->key && p.transform->LocalStamp() == p.localStamp &&
            p.stamp == p.localStamp + a->scaleEpoch && p.anchorChainEpoch == a->chainEpoch &&
