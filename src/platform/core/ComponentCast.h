@@ -14,10 +14,11 @@ template <class T>
 T* ComponentCast(Component* c) {
     if (!c) return nullptr;
     if constexpr (std::is_base_of_v<Component, T>) {
-        static std::unordered_map<const std::type_info*, bool> isT;
+        // Never freed, so that look-ups made while statics are torn down at exit still find it.
+        static auto* isT = new std::unordered_map<const std::type_info*, bool>();
         const std::type_info* type = &typeid(*c);
-        auto it = isT.find(type);
-        if (it == isT.end()) it = isT.emplace(type, dynamic_cast<T*>(c) != nullptr).first;
+        auto it = isT->find(type);
+        if (it == isT->end()) it = isT->emplace(type, dynamic_cast<T*>(c) != nullptr).first;
         return it->second ? static_cast<T*>(c) : nullptr;
     } else {
         return dynamic_cast<T*>(c);
