@@ -46,7 +46,7 @@ void GameObject::ChangeParent(Transform* parent) {
     } else {
         scene_.AddRoot(this);
     }
-    ++transform_.version_;
+    transform_.Touch();
     scene_.RefreshTree(*this);
 }
 

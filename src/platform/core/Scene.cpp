@@ -10,6 +10,7 @@ Scene::~Scene() {
     // Tear down without hooks: the engine is going away.
     for (auto& o : objects_) o->MarkDestroyed();
     behaviours_.clear();
+    for (Phase* phase : {&fixedUpdaters_, &updaters_, &lateUpdaters_}) phase->members.clear();
     roots_.clear();
     objects_.clear();
 }
@@ -39,9 +40,10 @@ void Scene::EndBuild() {
 
 void Scene::OnComponentAdded(Component& c) {
     ++componentsVersion_;
-    auto* b = dynamic_cast<Behaviour*>(&c);
+    auto* b = ComponentCast<Behaviour>(&c);
     if (!b) return;
     behaviours_.push_back(b);
+    for (Phase* phase : {&fixedUpdaters_, &updaters_, &lateUpdaters_}) phase->members.push_back(b);
     if (building()) return;
     GameObject& o = c.gameObject();
     RefreshBehaviour(*b, o.activeInHierarchy());
@@ -71,7 +73,7 @@ void Scene::RefreshObject(GameObject& o) {
     std::vector<Component*> comps;
     for (auto& c : o.components_) comps.push_back(c.get());
     for (Component* c : comps)
-        if (auto* b = dynamic_cast<Behaviour*>(c)) RefreshBehaviour(*b, active && o.activeInHierarchy());
+        if (auto* b = ComponentCast<Behaviour>(c)) RefreshBehaviour(*b, active && o.activeInHierarchy());
 }
 
 void Scene::RefreshTree(GameObject& root) {
@@ -86,7 +88,7 @@ void Scene::RefreshTree(GameObject& root) {
 void Scene::DestroyTree(GameObject& o) {
     std::vector<Behaviour*> bs;
     for (auto& c : o.components_)
-        if (auto* b = dynamic_cast<Behaviour*>(c.get())) bs.push_back(b);
+        if (auto* b = ComponentCast<Behaviour>(c.get())) bs.push_back(b);
     for (Behaviour* b : bs) {
         b->destroyed_ = true;
         if (b->live_) {
@@ -118,7 +120,7 @@ void Scene::Destroy(GameObject* object) {
 void Scene::Destroy(Component* component) {
     if (!component || !component->IsAlive()) return;
     ++componentsVersion_;
-    if (auto* b = dynamic_cast<Behaviour*>(component)) {
+    if (auto* b = ComponentCast<Behaviour>(component)) {
         b->destroyed_ = true;
         if (b->live_) {
             b->live_ = false;
@@ -229,29 +231,39 @@ void Scene::RunPendingStarts() {
 }
 
 template <class Fn>
-void Scene::ForLiveBehaviours(Fn fn) {
-    const size_t n = behaviours_.size();
+void Scene::RunPhase(Phase& phase, Fn fn) {
+    // Behaviours added by a hook wait for the next frame; members found without the hook are dropped
+    // as the walk goes, and the late arrivals are kept behind the survivors.
+    std::vector<Behaviour*>& list = phase.members;
+    const size_t n = list.size();
+    size_t kept = 0;
     for (size_t i = 0; i < n; ++i) {
-        Behaviour* b = behaviours_[i];
-        if (b->live_ && b->started_) fn(*b);
+        Behaviour* b = list[i];
+        if (b->live_ && b->started_ && !(b->noHooks_ & phase.noHook)) fn(*b);
+        if (!(b->noHooks_ & phase.noHook)) list[kept++] = b;
     }
+    if (kept == n) return;
+    list.erase(list.begin() + static_cast<std::ptrdiff_t>(kept),
+               list.begin() + static_cast<std::ptrdiff_t>(n));
 }
 
 void Scene::RunFixedUpdate() {
-    ForLiveBehaviours([](Behaviour& b) { b.FixedUpdate(); });
+    RunPhase(fixedUpdaters_, [](Behaviour& b) { b.FixedUpdate(); });
 }
 void Scene::RunUpdate() {
-    ForLiveBehaviours([](Behaviour& b) { b.Update(); });
+    RunPhase(updaters_, [](Behaviour& b) { b.Update(); });
 }
 void Scene::RunLateUpdate() {
-    ForLiveBehaviours([](Behaviour& b) { b.LateUpdate(); });
+    RunPhase(lateUpdaters_, [](Behaviour& b) { b.LateUpdate(); });
 }
 
 void Scene::FlushDestroyed() {
     if (!anyDestroyed_) return;
     anyDestroyed_ = false;
     ++componentsVersion_;  // the cached lists may point at what is freed below
-    std::erase_if(behaviours_, [](Behaviour* b) { return !b->IsAlive() || !b->gameObject().IsAlive(); });
+    auto gone = [](Behaviour* b) { return !b->IsAlive() || !b->gameObject().IsAlive(); };
+    std::erase_if(behaviours_, gone);
+    for (Phase* phase : {&fixedUpdaters_, &updaters_, &lateUpdaters_}) std::erase_if(phase->members, gone);
     // Components destroyed alone leave their object: free them.
     for (auto& o : objects_)
         if (o->IsAlive())

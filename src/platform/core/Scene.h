@@ -97,7 +97,7 @@ private:
             cache.entries.clear();
             for (auto& o : objects_)
                 for (auto& c : o->components())
-                    if (T* t = dynamic_cast<T*>(c.get())) cache.entries.push_back({c.get(), t});
+                    if (T* t = ComponentCast<T>(c.get())) cache.entries.push_back({c.get(), t});
             cache.version = componentsVersion_;
         }
         return cache.entries;
@@ -111,13 +111,21 @@ private:
     int RootIndex(const GameObject* o) const;
     void MoveRoot(GameObject* o, bool toEnd);
     void DestroyTree(GameObject& o);
+    // The behaviours that may have a per-step hook, in creation order; those found without it leave.
+    struct Phase {
+        std::vector<Behaviour*> members;
+        unsigned noHook = 0;  // the Behaviour flag that says a member has no such hook
+    };
     template <class Fn>
-    void ForLiveBehaviours(Fn fn);
+    void RunPhase(Phase& phase, Fn fn);
 
     Engine& engine_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<GameObject*> roots_;
     std::vector<Behaviour*> behaviours_;
+    Phase fixedUpdaters_{{}, Behaviour::kNoFixedUpdate};
+    Phase updaters_{{}, Behaviour::kNoUpdate};
+    Phase lateUpdaters_{{}, Behaviour::kNoLateUpdate};
     std::vector<Ref<Behaviour>> pendingStart_;
     std::vector<Ref<GameObject>> builtRoots_;
     int buildDepth_ = 0;

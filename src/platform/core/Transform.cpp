@@ -32,14 +32,14 @@ Vec2 Transform::position() const { return parent_ ? parent_->TransformPoint(loca
 
 void Transform::SetPosition(Vec2 world) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
-    ++version_;
+    Touch();
 }
 
 float Transform::rotation() const { return parent_ ? parent_->rotation() + localRotation_ : localRotation_; }
 
 void Transform::SetRotation(float worldDegrees) {
     localRotation_ = parent_ ? worldDegrees - parent_->rotation() : worldDegrees;
-    ++version_;
+    Touch();
 }
 
 Vec2 Transform::lossyScale() const {
@@ -49,7 +49,7 @@ Vec2 Transform::lossyScale() const {
 }
 
 void Transform::SetLossyScale(Vec2 world) {
-    ++version_;
+    Touch();
     if (!parent_) {
         localScale_ = world;
         return;
@@ -93,7 +93,7 @@ void Transform::SetAsFirstSibling() {
 void Transform::DetachFromParent() {
     if (parent_) std::erase(parent_->children_, this);
     parent_ = nullptr;
-    ++version_;
+    Touch();
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {

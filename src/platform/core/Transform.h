@@ -9,6 +9,14 @@ namespace ks {
 
 class GameObject;
 
+// Told when a transform's own values change or it is re-parented (not when an ancestor moves). A
+// transform has at most one watcher; the physics world uses it to leave resting colliders alone.
+class TransformWatcher {
+public:
+    virtual ~TransformWatcher() = default;
+    virtual void OnTransformChanged() = 0;
+};
+
 // Position, rotation (degrees about the screen axis) and scale of an object, relative to its parent.
 // World values are composed through the parent chain on demand.
 class Transform {
@@ -37,17 +45,17 @@ public:
     Vec2 localPosition() const { return localPosition_; }
     void SetLocalPosition(Vec2 p) {
         localPosition_ = p;
-        ++version_;
+        Touch();
     }
     float localRotation() const { return localRotation_; }
     void SetLocalRotation(float degrees) {
         localRotation_ = degrees;
-        ++version_;
+        Touch();
     }
     Vec2 localScale() const { return localScale_; }
     void SetLocalScale(Vec2 s) {
         localScale_ = s;
-        ++version_;
+        Touch();
     }
     // Local depth used only by renderers to order objects (no effect on position).
     float localZ() const { return localZ_; }
@@ -76,6 +84,13 @@ public:
         return stamp;
     }
 
+    // Changes whenever this transform's own values change or it is re-parented (not when an ancestor
+    // moves): what a collider grouped under its parent checks.
+    uint64_t LocalStamp() const { return version_; }
+    // The one watcher (null for none). Whoever sets it clears it before it goes away.
+    TransformWatcher* watcher() const { return watcher_; }
+    void SetWatcher(TransformWatcher* watcher) { watcher_ = watcher; }
+
     Vec2 TransformPoint(Vec2 local) const;
     Vec2 InverseTransformPoint(Vec2 world) const;
     Vec2 TransformDirection(Vec2 local) const { return local.Rotated(rotation()); }
@@ -85,6 +100,10 @@ private:
     friend class GameObject;
     friend class Scene;
     void DetachFromParent();
+    void Touch() {
+        ++version_;
+        if (watcher_) watcher_->OnTransformChanged();
+    }
 
     GameObject& owner_;
     Transform* parent_ = nullptr;
@@ -94,6 +113,7 @@ private:
     Vec2 localScale_{1.0f, 1.0f};
     float localZ_ = 0.0f;
     uint64_t version_ = 1;  // bumped by every change of the local values or of the parent
+    TransformWatcher* watcher_ = nullptr;
 };
 
 }  // namespace ks

@@ -30,17 +30,14 @@ void Collider::SetOffset(Vec2 offset) {
     ShapeChanged();
 }
 
-int Collider::layer() const {
-    return gameObject().layer;
-}
-const std::string& Collider::tag() const {
-    return gameObject().tag;
+void Collider::WakeProxy() {
+    if (system_) system_->world().Wake(*proxy_);
 }
 
 Rigidbody2D* Collider::attachedRigidbody() const {
     for (Transform* t = &transform(); t; t = t->parent())
         for (auto& c : t->gameObject().components())
-            if (auto* rb = dynamic_cast<Rigidbody2D*>(c.get());
+            if (auto* rb = ComponentCast<Rigidbody2D>(c.get());
                 rb && rb->IsAlive() && rb->isActiveAndEnabled())
                 return rb;
     return nullptr;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/core/Behaviour.h"
+#include "platform/core/GameObject.h"
 #include "platform/physics/Bounds2D.h"
 #include "platform/physics/ColliderShape.h"
 #include "platform/physics/Collision.h"
@@ -30,8 +31,8 @@ public:
     void SetOffset(Vec2 offset);
 
     // The object's physics layer and tag.
-    int layer() const;
-    const std::string& tag() const;
+    int layer() const { return gameObject().layer; }
+    const std::string& tag() const { return gameObject().tag; }
     bool CompareTag(const std::string& t) const { return tag() == t; }
 
     // The body this collider moves with, or null when it is static.
@@ -51,11 +52,15 @@ public:
 protected:
     Collider() = default;
     // Subclasses change shape_ and then call this.
-    void ShapeChanged() { ++shapeVersion_; }
+    void ShapeChanged() {
+        ++shapeVersion_;
+        if (proxy_) WakeProxy();
+    }
     ColliderShape shape_;
 
 private:
     friend class PhysicsWorld;
+    void WakeProxy();
     Vec2 offset_;
     bool isTrigger_ = false;
     uint32_t shapeVersion_ = 0;

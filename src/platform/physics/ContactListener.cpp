@@ -13,6 +13,10 @@ bool ContactListener::ShouldCollide(b2Fixture* a, b2Fixture* b) {
     return matrix_.Collide(ProxyOf(a)->collider->layer(), ProxyOf(b)->collider->layer());
 }
 
+void ContactListener::PreSolve(b2Contact* contact, const b2Manifold* /*oldManifold*/) {
+    if (!ShouldCollide(contact->GetFixtureA(), contact->GetFixtureB())) contact->SetEnabled(false);
+}
+
 void ContactListener::BeginContact(b2Contact* contact) {
     if (++touching_[Key(contact)] > 1) return;
     b2Fixture* fa = contact->GetFixtureA();

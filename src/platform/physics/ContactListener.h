@@ -19,6 +19,8 @@ public:
     bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
     void BeginContact(b2Contact* contact) override;
     void EndContact(b2Contact* contact) override;
+    // Layers are read live: a pair whose layers stopped colliding since the contact began is not solved.
+    void PreSolve(b2Contact* contact, const b2Manifold* oldManifold) override;
 
 private:
     const CollisionMatrix& matrix_;

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/core/Ref.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody2D.h"
@@ -29,23 +30,51 @@ struct BodyProxy {
     std::vector<ColliderProxy*> colliders;
 };
 
-struct ColliderProxy {
+// A static body shared by the rigidbody-less colliders under one parent, placed where that parent is.
+struct AnchorProxy {
+    const Transform* key = nullptr;  // the parent it was made for (compared, never read through)
+    Ref<const Transform> parent;     // the same parent while it lives
+    b2Body* body = nullptr;
+    uint64_t stamp = 0;  // the parent's world stamp when last placed
+    Vec2 pos;            // the parent's pose as pushed to the body
+    float rot = 0.0f;
+    Vec2 scale{1.0f, 1.0f};
+    uint64_t scaleEpoch = 0;              // moves on when the parent's world scale changes
+    std::vector<const Transform*> chain;  // the parent's ancestors, to notice it being re-parented
+    uint64_t chainEpoch = 0;              // moves on when they change
+    int users = 0;
+};
+
+class PhysicsWorld;
+
+// A collider in the solver. It watches its transform while it rests under an anchor, so that the sync
+// need not look at it until it changes.
+struct ColliderProxy final : TransformWatcher {
+    void OnTransformChanged() override;
+
+    PhysicsWorld* world = nullptr;
     Collider* collider = nullptr;
+    const Transform* transform = nullptr;  // the collider's (an object keeps its transform)
+    const GameObject* object = nullptr;
     uint64_t serial = 0;  // registration order: queries and events are ordered by it
     size_t index = 0;
-    BodyProxy* body = nullptr;  // attached body, or null for a static collider on its own body
-    b2Body* ownBody = nullptr;
+    BodyProxy* body = nullptr;      // attached body, or null for a static collider
+    AnchorProxy* anchor = nullptr;  // static: the shared body of its parent...
+    b2Body* ownBody = nullptr;      // ...or a body of its own (a root, or one that moved under its parent)
+    bool loner = false;             // moved under its parent once: keeps a body of its own
     std::vector<b2Fixture*> fixtures;
     std::vector<const Transform*> chain;  // ancestors when attached, to notice re-parenting
-    Vec2 pos;                             // pose relative to the body (attached) or in the world (own body)
+    Vec2 pos;                             // pose relative to the body (attached, anchored) or in the world
     float rot = 0.0f;
     Vec2 scale{1.0f, 1.0f};
     uint32_t version = 0;
-    uint64_t stamp = 0;  // the transform's world stamp when last synced
+    uint64_t anchorChainEpoch = 0;  // the anchor's chain epoch when last synced
+    uint64_t localStamp = 0;        // the transform's local stamp when last synced
+    uint64_t stamp = 0;  // world stamp when last synced (anchored: local stamp plus the anchor's scale epoch)
     int layer = 0;
     bool built = false;
 
-    b2Body* Body() const { return body ? body->body : ownBody; }
+    b2Body* Body() const { return body ? body->body : anchor ? anchor->body : ownBody; }
     bool IsStatic() const { return !body || body->rb->bodyType() == BodyType::Static; }
 };
 

@@ -38,27 +38,41 @@ PhysicsWorld::PhysicsWorld() {
     world_.SetAllowSleeping(false);
 }
 
+void ColliderProxy::OnTransformChanged() {
+    world->Wake(*this);
+}
+
 PhysicsWorld::~PhysicsWorld() {
-    for (auto& p : colliders_) p->collider->proxy_ = nullptr;
+    for (auto& p : colliders_) {
+        Unwatch(*p);
+        p->collider->proxy_ = nullptr;
+    }
     for (auto& b : bodies_) b->rb->proxy_ = nullptr;
 }
 
 void PhysicsWorld::AddCollider(Collider& c) {
     if (c.proxy_) return;
     auto p = std::make_unique<ColliderProxy>();
+    p->world = this;
     p->collider = &c;
+    p->transform = &c.transform();
+    p->object = &c.gameObject();
     p->serial = nextSerial_++;
     p->index = colliders_.size();
     p->layer = c.layer();
     c.proxy_ = p.get();
     pending_.push_back(p.get());
     colliders_.push_back(std::move(p));
+    resting_.push_back(0);
 }
 
 void PhysicsWorld::Detach(ColliderProxy& p) {
     FixtureBuilder::Clear(p);
     if (p.body) std::erase(p.body->colliders, &p);
     p.body = nullptr;
+    Unwatch(p);
+    if (p.anchor) anchors_.Release(*p.anchor);
+    p.anchor = nullptr;
     if (p.ownBody) world_.DestroyBody(p.ownBody);
     p.ownBody = nullptr;
 }
@@ -70,7 +84,29 @@ void PhysicsWorld::RemoveCollider(Collider& c, bool notify) {
     Detach(*p);
     std::erase(pending_, p);
     c.proxy_ = nullptr;
+    resting_[p->index] = resting_.back();
+    resting_.pop_back();
     SwapPop(colliders_, p);
+}
+
+void PhysicsWorld::Repend(ColliderProxy& p) {
+    p.built = false;
+    pending_.push_back(&p);
+    Wake(p);
+}
+
+void PhysicsWorld::Watch(ColliderProxy& p) {
+    Transform& t = p.collider->transform();
+    if (!t.watcher()) t.SetWatcher(&p);
+}
+
+void PhysicsWorld::Unwatch(ColliderProxy& p) {
+    if (p.transform && p.transform->watcher() == &p) p.collider->transform().SetWatcher(nullptr);
+}
+
+void PhysicsWorld::WakeAnchored() {
+    for (auto& p : colliders_)
+        if (p->anchor) Wake(*p);
 }
 
 void PhysicsWorld::ForgetCollider(Collider& c) {
@@ -100,10 +136,7 @@ void PhysicsWorld::AddBody(Rigidbody2D& rb) {
     bodies_.push_back(std::move(b));
     // Colliders below may now belong to this body.
     for (Collider* c : rb.gameObject().GetComponentsInChildren<Collider>())
-        if (c->proxy_) {
-            c->proxy_->built = false;
-            pending_.push_back(c->proxy_);
-        }
+        if (c->proxy_) Repend(*c->proxy_);
 }
 
 void PhysicsWorld::RemoveBody(Rigidbody2D& rb) {
@@ -115,8 +148,7 @@ void PhysicsWorld::RemoveBody(Rigidbody2D& rb) {
     for (ColliderProxy* p : b->colliders) {
         FixtureBuilder::Clear(*p);
         p->body = nullptr;
-        p->built = false;
-        pending_.push_back(p);
+        Repend(*p);
     }
     b->colliders.clear();
     world_.DestroyBody(b->body);
@@ -127,7 +159,7 @@ void PhysicsWorld::RemoveBody(Rigidbody2D& rb) {
 BodyProxy* PhysicsWorld::FindBody(const Collider& c) const {
     for (const Transform* t = &c.transform(); t; t = t->parent())
         for (auto& comp : t->gameObject().components())
-            if (auto* rb = dynamic_cast<Rigidbody2D*>(comp.get()); rb && rb->proxy_) return rb->proxy_;
+            if (auto* rb = ComponentCast<Rigidbody2D>(comp.get()); rb && rb->proxy_) return rb->proxy_;
     return nullptr;
 }
 
@@ -146,35 +178,77 @@ bool PhysicsWorld::ChainMatches(const ColliderProxy& p) {
 
 void PhysicsWorld::Resolve(ColliderProxy& p) {
     BodyProxy* want = FindBody(*p.collider);
-    if (want != p.body || (!want && !p.ownBody)) {
-        Detach(p);
-        if (want) {
-            p.body = want;
-            want->colliders.push_back(&p);
-        } else {
-            b2BodyDef def;
-            def.type = b2_staticBody;
-            p.pos = p.collider->transform().position();
-            p.rot = p.collider->transform().rotation();
-            def.position = ks::ToB2(p.pos);
-            def.angle = p.rot * kDeg2Rad;
-            p.ownBody = world_.CreateBody(&def);
-        }
-    }
+    const Transform* parent = p.collider->transform().parent();
+    Place(p, want, want || p.loner ? nullptr : parent);
     p.built = false;
     p.chain = Chain(p.collider->transform());
 }
 
-void PhysicsWorld::SyncCollider(ColliderProxy& p) {
-    const bool settled = p.built && ChainMatches(p);
-    if (!settled) Resolve(p);
+void PhysicsWorld::Place(ColliderProxy& p, BodyProxy* want, const Transform* anchorParent) {
+    if (want) {
+        if (want == p.body) return;
+        Detach(p);
+        p.body = want;
+        want->colliders.push_back(&p);
+        return;
+    }
+    if (anchorParent) {
+        if (p.anchor && p.anchor->key == anchorParent && p.anchor->parent.Get()) {
+            anchors_.Sync(*p.anchor);
+        } else {
+            Detach(p);
+            p.anchor = &anchors_.Acquire(*anchorParent);
+        }
+        Watch(p);
+        return;
+    }
+    if (p.ownBody && !p.body && !p.anchor) return;
+    Detach(p);
+    b2BodyDef def;
+    def.type = b2_staticBody;
+    p.pos = p.collider->transform().position();
+    p.rot = p.collider->transform().rotation();
+    def.position = ks::ToB2(p.pos);
+    def.angle = p.rot * kDeg2Rad;
+    p.ownBody = world_.CreateBody(&def);
+}
+
+uint64_t PhysicsWorld::StampOf(const ColliderProxy& p) const {
     const Transform& t = p.collider->transform();
+    // Anchored, only the collider's own values matter: its parent's moves move the shared body.
+    return p.anchor ? t.LocalStamp() + p.anchor->scaleEpoch : t.WorldStamp();
+}
+
+bool PhysicsWorld::IsResting(const ColliderProxy& p) {
+    // Under its anchor, unchanged itself, with the anchor's ancestry and scale and its own shape as they
+    // were: the shared body carries it wherever the parent went. (The layer is checked by the caller.)
+    const AnchorProxy* a = p.anchor;
+    return a && p.built && p.transform->parent() == a->key && p.transform->LocalStamp() == p.localStamp &&
+           p.stamp == p.localStamp + a->scaleEpoch && p.anchorChainEpoch == a->chainEpoch &&
+           p.version == p.collider->shapeVersion();
+}
+
+void PhysicsWorld::SyncCollider(ColliderProxy& p) {
+    if (IsResting(p) && p.layer == p.object->layer) return;
+    bool settled = p.built && ChainMatches(p);
+    if (!settled) Resolve(p);
+    const Transform& t = *p.transform;
+    uint64_t stamp = StampOf(p);
+    p.anchorChainEpoch = p.anchor ? p.anchor->chainEpoch : 0;
     // Most colliders (walls, tiles, boxes) stand still: nothing to push when neither their transform
     // chain, their shape nor their layer changed since the last sync.
-    const uint64_t stamp = t.WorldStamp();
-    if (settled && stamp == p.stamp && p.version == p.collider->shapeVersion() && p.layer == p.collider->layer())
+    if (settled && stamp == p.stamp && p.version == p.collider->shapeVersion() && p.layer == p.object->layer)
         return;
+    if (settled && p.anchor && t.LocalStamp() != p.localStamp) {
+        // It moved under its parent after it was built: a thing that moves gets a body of its own
+        // rather than rebuilding a fixture of the shared one every time.
+        p.loner = true;
+        Resolve(p);
+        stamp = StampOf(p);
+    }
     p.stamp = stamp;
+    p.localStamp = t.LocalStamp();
+    p.anchorChainEpoch = p.anchor ? p.anchor->chainEpoch : 0;
     Vec2 pos = t.position();
     float rot = t.rotation();
     const Vec2 scale = t.lossyScale();
@@ -182,12 +256,16 @@ void PhysicsWorld::SyncCollider(ColliderProxy& p) {
         // Place the shape in the body's frame, as last pushed to the solver.
         pos = (pos - p.body->pos).Rotated(-p.body->rot);
         rot -= p.body->rot;
+    } else if (p.anchor) {
+        pos = (pos - p.anchor->pos).Rotated(-p.anchor->rot);
+        rot -= p.anchor->rot;
     } else if (pos != p.pos || rot != p.rot) {
         p.ownBody->SetTransform(ks::ToB2(pos), rot * kDeg2Rad);
     }
-    const bool moved = p.body && (pos != p.pos || rot != p.rot);
+    const bool relative = p.body || p.anchor;
+    const bool moved = relative && (pos != p.pos || rot != p.rot);
     if (!p.built || moved || scale != p.scale || p.version != p.collider->shapeVersion()) {
-        FixtureBuilder::Build(p, *p.Body(), p.body ? pos : Vec2{}, p.body ? rot : 0.0f, scale);
+        FixtureBuilder::Build(p, *p.Body(), relative ? pos : Vec2{}, relative ? rot : 0.0f, scale);
         p.scale = scale;
         p.version = p.collider->shapeVersion();
         p.layer = p.collider->layer();
@@ -270,7 +348,17 @@ void PhysicsWorld::WriteBack(BodyProxy& b) {
 void PhysicsWorld::Sync(bool forStep, float dt) {
     for (auto& b : bodies_) SyncBody(*b, forStep, dt);
     pending_.clear();
-    for (auto& p : colliders_) SyncCollider(*p);
+    anchors_.SyncAll();
+    if (anchors_.TakeMembersStale()) WakeAnchored();
+    // A resting collider is watched: it wakes when its transform or shape changes. Its layer may still
+    // change unseen; queries, triggers and the contact filter read layers live, so only the fixtures'
+    // filter waits for its next wake.
+    for (size_t i = 0; i < colliders_.size(); ++i) {
+        if (resting_[i]) continue;
+        ColliderProxy& p = *colliders_[i];
+        SyncCollider(p);
+        resting_[i] = IsResting(p) && p.transform->watcher() == &p;
+    }
     stale_ = false;
 }
 
@@ -295,7 +383,7 @@ void PhysicsWorld::Step(float dt) {
     Sync(true, dt);
     world_.Step(dt, kVelocityIterations, kPositionIterations);
     for (auto& b : bodies_) WriteBack(*b);
-    triggers_.Update(world_, colliders_, matrix_, events_);
+    triggers_.Update(world_, bodies_, matrix_, events_);
     DeliverPending();
     stale_ = true;
 }

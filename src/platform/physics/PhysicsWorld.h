@@ -8,6 +8,7 @@
 #include "platform/physics/EventDispatcher.h"
 #include "platform/physics/PhysicsProxies.h"
 #include "platform/physics/ShapeQueries.h"
+#include "platform/physics/StaticAnchors.h"
 #include "platform/physics/TriggerTracker.h"
 
 namespace ks {
@@ -32,13 +33,16 @@ public:
 
     // Sync, solver step, write-back, trigger pass, delivery.
     void Step(float dt);
-    // Pushes every transform into the world (with `forStep`, also the moves and forces for the step).
+    // Pushes every transform that may have changed into the world (with `forStep`, also the moves and
+    // forces for the step). Static colliders resting under a shared body are skipped until woken.
     void Sync(bool forStep, float dt);
     // Makes the world current enough for a query (see PhysicsSystem).
     void EnsureSynced();
     void MarkStale() { stale_ = true; }
     // Delivers queued events (exits of colliders that left since the last step).
     void DeliverPending();
+    // A resting collider changed (its transform or shape): the next sync looks at it again.
+    void Wake(const ColliderProxy& p) { resting_[p.index] = 0; }
 
     CollisionMatrix& matrix() { return matrix_; }
     ShapeQueries& queries() { return queries_; }
@@ -47,6 +51,13 @@ public:
 
 private:
     void Resolve(ColliderProxy& p);
+    void Place(ColliderProxy& p, BodyProxy* want, const Transform* anchorParent);
+    uint64_t StampOf(const ColliderProxy& p) const;
+    static bool IsResting(const ColliderProxy& p);
+    void Repend(ColliderProxy& p);
+    void Watch(ColliderProxy& p);
+    static void Unwatch(ColliderProxy& p);
+    void WakeAnchored();
     void SyncCollider(ColliderProxy& p);
     void SyncBody(BodyProxy& b, bool forStep, float dt);
     void ApplyMoves(BodyProxy& b, Vec2 pos, float dt);
@@ -62,7 +73,10 @@ private:
     TriggerTracker triggers_;
     b2World world_{b2Vec2(0.0f, 0.0f)};
     ShapeQueries queries_{world_};
+    StaticAnchors anchors_{world_};
     std::vector<std::unique_ptr<ColliderProxy>> colliders_;
+    // Per collider (same index): 1 while it rests under its anchor, watched, and the sync skips it.
+    std::vector<uint8_t> resting_;
     std::vector<std::unique_ptr<BodyProxy>> bodies_;
     std::vector<ColliderProxy*> pending_;  // joined or re-attached, not yet built
     uint64_t nextSerial_ = 1;

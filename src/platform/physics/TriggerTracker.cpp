@@ -50,11 +50,15 @@ void TriggerTracker::Emit(EventDispatcher& events, PhysicsEvent::Kind kind, cons
     events.Push(std::move(e));
 }
 
-void TriggerTracker::Update(b2World& world, const std::vector<std::unique_ptr<ColliderProxy>>& colliders,
+void TriggerTracker::Update(b2World& world, const std::vector<std::unique_ptr<BodyProxy>>& bodies,
                             const CollisionMatrix& matrix, EventDispatcher& events) {
     now_.clear();
-    for (auto& p : colliders)
-        if (!p->IsStatic() && !p->fixtures.empty()) Collect(world, *p, matrix);
+    // The pairs are sorted below, so the order of the visit does not matter.
+    for (auto& b : bodies) {
+        if (b->rb->bodyType() == BodyType::Static) continue;
+        for (ColliderProxy* p : b->colliders)
+            if (!p->fixtures.empty()) Collect(world, *p, matrix);
+    }
     std::sort(now_.begin(), now_.end());
     now_.erase(std::unique(now_.begin(), now_.end()), now_.end());
     // Walk both sorted lists: only in the old one -> exit, in both -> stay, only new -> enter.

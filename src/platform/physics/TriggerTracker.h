@@ -14,8 +14,9 @@ namespace ks {
 // so a level full of static tiles costs nothing while nothing moves near it.
 class TriggerTracker {
 public:
-    // Compares the overlaps now with those of the previous step and queues the events.
-    void Update(b2World& world, const std::vector<std::unique_ptr<ColliderProxy>>& colliders,
+    // Compares the overlaps now with those of the previous step and queues the events. Only the
+    // colliders of the moving bodies are visited.
+    void Update(b2World& world, const std::vector<std::unique_ptr<BodyProxy>>& bodies,
                 const CollisionMatrix& matrix, EventDispatcher& events);
     // Forgets a collider leaving the world; with `notify`, its pairs get exit events.
     void Remove(const ColliderProxy& p, EventDispatcher* events);

@@ -139,6 +139,70 @@ TEST(Lifecycle, DestroyingAnotherDuringUpdateSkipsItsLaterHooks) {
     EXPECT_EQ(f.engine.scene().ObjectCount(), 1u);
 }
 
+// Behaviours that override only some step hooks: the scene keeps each phase's list to those that have
+// the hook, which must never cost another phase a call nor change the order within a phase.
+class OnlyFixed : public Behaviour {
+public:
+    Trace* trace = nullptr;
+    void FixedUpdate() override { trace->push_back("f.FixedUpdate"); }
+};
+class OnlyLate : public Behaviour {
+public:
+    Trace* trace = nullptr;
+    void LateUpdate() override { trace->push_back("l.LateUpdate"); }
+};
+class Quiet : public Behaviour {};
+
+TEST(Lifecycle, EachStepHookReachesExactlyTheBehavioursThatHaveIt) {
+    Fixture f;
+    GameObject* o = f.engine.scene().CreateObject("o");
+    o->AddComponent<Quiet>();
+    o->AddComponent<OnlyLate>()->trace = &f.trace;
+    auto* recorder = o->AddComponent<Recorder>();
+    recorder->trace = &f.trace;
+    o->AddComponent<OnlyFixed>()->trace = &f.trace;
+    f.Frame();
+    f.trace.clear();
+    const Trace frame{"r.FixedUpdate", "f.FixedUpdate", "r.Update", "l.LateUpdate", "r.LateUpdate"};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        f.Frame();
+        EXPECT_EQ(f.trace, frame);
+        f.trace.clear();
+    }
+    // Off for a frame, then back: a behaviour skipped while off keeps its place in every phase.
+    recorder->SetEnabled(false);
+    f.Frame();
+    EXPECT_EQ(f.trace, (Trace{"r.OnDisable", "f.FixedUpdate", "l.LateUpdate"}));
+    f.trace.clear();
+    recorder->SetEnabled(true);
+    f.Frame();
+    EXPECT_EQ(f.trace, (Trace{"r.OnEnable", "r.FixedUpdate", "f.FixedUpdate", "r.Update", "l.LateUpdate",
+                              "r.LateUpdate"}));
+}
+
+TEST(Lifecycle, BehavioursAddedDuringUpdateRunFromTheNextFrameInCreationOrder) {
+    Fixture f;
+    GameObject* o = f.engine.scene().CreateObject("o");
+    o->AddComponent<Quiet>();
+    auto* first = o->AddComponent<Recorder>();
+    first->trace = &f.trace;
+    first->id = "a";
+    int added = 0;
+    first->onUpdate = [&](Recorder& r) {
+        if (added++ > 0) return;
+        auto* late = r.gameObject().AddComponent<Recorder>();
+        late->trace = &f.trace;
+        late->id = "b";
+    };
+    f.Frame();
+    f.Frame();
+    // Its Awake and OnEnable ran before it had a trace; it starts and steps from the next frame on.
+    EXPECT_EQ(f.trace,
+              (Trace{"a.Start", "a.FixedUpdate", "a.Update", "a.LateUpdate", "b.Start", "a.FixedUpdate",
+                     "b.FixedUpdate", "a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate"}));
+}
+
 TEST(Lifecycle, RefIsAbsentAfterDestroyAndChildrenGoToo) {
     Fixture f;
     GameObject* parent = f.engine.Instantiate("thing");

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "platform/core/Engine.h"
 #include "platform/core/Random.h"
 
@@ -125,6 +128,79 @@ TEST(Transform, WorldStampMovesWithTheChainAndOnlyThen) {
     parent->transform().SetPosition({5, 5});  // no longer its ancestor
     EXPECT_FALSE(changed());
 }
+
+// A transform's watcher hears of its own changes and re-parenting only: moves of an ancestor reach it
+// through the ancestor, which the physics world watches on its own.
+struct WatchCase {
+    const char* name;
+    std::function<void(Transform& parent, Transform& child, Transform& other)> change;
+    bool told;
+};
+
+class TransformWatch : public ::testing::TestWithParam<WatchCase> {};
+
+TEST_P(TransformWatch, TellsTheWatcherOfOwnChangesOnly) {
+    struct Counter final : TransformWatcher {
+        int told = 0;
+        void OnTransformChanged() override { ++told; }
+    } counter;
+    Engine engine(std::make_unique<ManualClock>());
+    GameObject* parent = engine.scene().CreateObject("p");
+    GameObject* child = engine.scene().CreateObject("c", &parent->transform());
+    GameObject* other = engine.scene().CreateObject("o");
+    child->transform().SetWatcher(&counter);
+    GetParam().change(parent->transform(), child->transform(), other->transform());
+    EXPECT_EQ(counter.told > 0, GetParam().told);
+    child->transform().SetWatcher(nullptr);
+    child->transform().SetPosition({9, 9});
+    EXPECT_EQ(counter.told > 0, GetParam().told) << "a cleared watcher hears nothing more";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, TransformWatch,
+    ::testing::Values(
+        WatchCase{"LocalPosition",
+                  [](Transform&, Transform& c, Transform&) {
+                      c.SetLocalPosition({1, 0});
+                  },
+                  true},
+        WatchCase{"WorldPosition",
+                  [](Transform&, Transform& c, Transform&) {
+                      c.SetPosition({1, 0});
+                  },
+                  true},
+        WatchCase{"Rotation", [](Transform&, Transform& c, Transform&) { c.SetRotation(30); }, true},
+        WatchCase{"LocalScale",
+                  [](Transform&, Transform& c, Transform&) {
+                      c.SetLocalScale({2, 2});
+                  },
+                  true},
+        WatchCase{"LossyScale",
+                  [](Transform&, Transform& c, Transform&) {
+                      c.SetLossyScale({2, 2});
+                  },
+                  true},
+        WatchCase{"Translate",
+                  [](Transform&, Transform& c, Transform&) {
+                      c.Translate({0, 1});
+                  },
+                  true},
+        WatchCase{"Reparent", [](Transform&, Transform& c, Transform& o) { c.SetParent(&o); }, true},
+        WatchCase{"ToRoot", [](Transform&, Transform& c, Transform&) { c.SetParent(nullptr, false); }, true},
+        WatchCase{"ParentMoves",
+                  [](Transform& p, Transform&, Transform&) {
+                      p.SetPosition({3, 3});
+                  },
+                  false},
+        WatchCase{"ParentTurns", [](Transform& p, Transform&, Transform&) { p.SetRotation(90); }, false},
+        WatchCase{"Reading",
+                  [](Transform&, Transform& c, Transform&) {
+                      (void)c.position();
+                      (void)c.lossyScale();
+                  },
+                  false},
+        WatchCase{"DepthOnly", [](Transform&, Transform& c, Transform&) { c.SetLocalZ(3); }, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace ks
