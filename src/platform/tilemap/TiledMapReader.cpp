@@ -137,7 +137,7 @@ void TiledMapReader::ReadLayers(const JsonField& list) {
         std::string type = typeField.String();
         if (type == "group") {
             JsonField inner = layer.Get("layers");
-            if (open.size() >= kMaxGroupDepth)
+            if (open.size() > kMaxGroupDepth)
                 inner.Fail("groups nested more than " + std::to_string(kMaxGroupDepth) + " deep");
             std::size_t n = inner.ArraySize();
             open.push_back({std::move(inner), 0, n});
