@@ -125,16 +125,11 @@ void ReadEvents(const json& root, SkeletonData& data) {
     }
 }
 
-bool AnySkinHas(const SkeletonData& data, int slot, const std::string& name) {
-    for (const auto& [skinName, skin] : data.skins)
-        if (skin->FindAttachment(slot, name)) return true;
-    return false;
-}
-
 void CheckSetupAttachments(const SkeletonData& data) {
+    const anim_json::AttachmentNames names(data);
     for (size_t i = 0; i < data.slots.size(); ++i) {
         const std::string& a = data.slots[i].attachment;
-        if (!a.empty() && !AnySkinHas(data, static_cast<int>(i), a))
+        if (!a.empty() && !names.Has(static_cast<int>(i), a))
             Fail("slots[" + std::to_string(i) + "].attachment", "no skin has an attachment '" + a + "'");
     }
 }
