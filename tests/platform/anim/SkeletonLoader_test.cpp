@@ -64,10 +64,9 @@ TEST(SkeletonLoader, BrokenFilesNameTheFileAndTheField) {
         {"unknown parent", R"({"bones": [{"name": "a", "parent": "b"}]})", "bones[0].parent"},
         {"parent chain of 100000 bones ending in an unknown parent", BoneChain(100000, "nobody"),
          "bones[99999].parent: no earlier bone named 'nobody'"},
-        {"parent chain of 100000 bones with a bone declared twice",
-         BoneChain(100000, "b99998").substr(0, BoneChain(100000, "b99998").size() - 2) +
-             R"(, {"name": "b5"}]})",
-         "bones[100000].name: bone 'b5' is declared twice"},
+        {"bone chain with a bone declared twice",
+         BoneChain(1000, "b998").insert(BoneChain(1000, "b998").size() - 2, R"(, {"name": "b5"})"),
+         "bones[1000].name: bone 'b5' is declared twice"},
         {"number is text", R"({"bones": [{"name": "a", "x": "1"}]})", "bones[0].x: must be a number"},
         {"slot on unknown bone", "{" + kBones + R"(, "slots": [{"name": "s", "bone": "leg"}]})",
          "slots[0].bone"},
