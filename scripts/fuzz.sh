@@ -39,8 +39,9 @@ for target in "${targets[@]}"; do
   gather_seeds "$target"
   log="$work/$target/log"
   echo "fuzz_$target: ${seconds}s"
-  # New inputs go to the first folder (the temporary corpus); the seeds are only read.
-  if "$exe" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+  # New inputs go to the first folder (the temporary corpus); the seeds are only read. A target's
+  # own temporary files go under $work too, so that even a crashed run leaves nothing behind.
+  if TMPDIR="$work" "$exe" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
       -artifact_prefix="$findings/$target-" "$work/$target/corpus" "$work/$target/seeds" >"$log" 2>&1; then
     grep -E "^stat::number_of_executed_units|^stat::peak_rss_mb" "$log" | sed "s/^/  /" || true
   else
