@@ -25,7 +25,8 @@ void WriteFile(const std::filesystem::path& path, const std::string& text) {
     out << text;
 }
 
-// A folder holding the real catalogue, made on first use and removed when the run ends.
+// A folder holding the real catalogue, made on first use under TMPDIR. libFuzzer ends a run without
+// running exit handlers, so scripts/fuzz.sh points TMPDIR at its own folder and removes that.
 const std::filesystem::path& Folder() {
     static const std::filesystem::path dir = [] {
         std::string pattern = (std::filesystem::temp_directory_path() / "ks-fuzz-catalogue-XXXXXX").string();
@@ -33,7 +34,6 @@ const std::filesystem::path& Folder() {
             mkdtemp(pattern.data()) ? std::filesystem::path(pattern) : std::filesystem::path();
         for (const auto& [name, text] : RealFiles())
             WriteFile(made / std::filesystem::path(name).filename(), text);
-        std::atexit([] { std::filesystem::remove_all(Folder()); });
         return made;
     }();
     return dir;
