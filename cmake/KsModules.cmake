@@ -1,8 +1,13 @@
 # Each module is one static library made of every .cpp below its folder.
 # GCC 12 at -O3 reports false maybe-uninitialized, array-bounds, restrict and stringop warnings inside
 # the standard library's inlined containers; they stay warnings, everything else is an error.
-set(KS_WARNINGS -Wall -Wextra -Werror -Wno-error=maybe-uninitialized -Wno-error=array-bounds
-    -Wno-error=restrict -Wno-error=stringop-overflow -Wno-error=stringop-overread)
+# Clang (the fuzz build) has none of those false alarms, and would reject the GCC-only names.
+if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+  set(KS_WARNINGS -Wall -Wextra -Werror)
+else()
+  set(KS_WARNINGS -Wall -Wextra -Werror -Wno-error=maybe-uninitialized -Wno-error=array-bounds
+      -Wno-error=restrict -Wno-error=stringop-overflow -Wno-error=stringop-overread)
+endif()
 set(KS_MODULES "" CACHE INTERNAL "")
 
 # ks_module(name dir [EXTRA_DIRS d...] [EXCLUDE_DIRS d...] DEPS ...)

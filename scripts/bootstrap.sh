@@ -2,7 +2,8 @@
 # Installs the Debian packages the game needs (only the missing ones), configures and builds.
 #   scripts/bootstrap.sh play [game options...]   build the release game and start it
 #   scripts/bootstrap.sh test                     check the include order, build release and sanitizer
-#                                                 builds, run every test
+#                                                 builds, run every test and every fuzz target for 20 s
+#   scripts/bootstrap.sh fuzz [SECONDS] [TARGET...]  build the fuzz targets and run them longer
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -10,10 +11,14 @@ PACKAGES=(build-essential cmake ninja-build pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libbox2d-dev nlohmann-json3-dev libsqlite3-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core python3)
+# Only the fuzz build needs these: clang and its libFuzzer runtime.
+FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
 
+# Installs the missing ones of the packages given (default: PACKAGES).
 install_missing() {
-  local missing=()
-  for p in "${PACKAGES[@]}"; do
+  local wanted=("$@") missing=()
+  [ ${#wanted[@]} -eq 0 ] && wanted=("${PACKAGES[@]}")
+  for p in "${wanted[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
   done
   [ ${#missing[@]} -eq 0 ] && return 0
@@ -55,9 +60,19 @@ case "$mode" in
     ctest --preset release -j "$(jobs)"
     build asan
     ctest --preset asan -j "$(jobs)"
+    # Fuzz targets: 20 s each, failing on a crash (scripts/fuzz.sh).
+    install_missing "${FUZZ_PACKAGES[@]}"
+    build fuzz
+    scripts/fuzz.sh 20
+    ;;
+  fuzz)
+    install_missing
+    install_missing "${FUZZ_PACKAGES[@]}"
+    build fuzz
+    exec scripts/fuzz.sh "$@"
     ;;
   *)
-    echo "usage: scripts/bootstrap.sh play [options] | test" >&2
+    echo "usage: scripts/bootstrap.sh play [options] | test | fuzz [seconds] [targets]" >&2
     exit 2
     ;;
 esac

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "map/pathfinding/SearchWorkspace.h"
 
@@ -16,10 +17,40 @@ CellBounds OnLayer(CellBounds b) {
     return b;
 }
 
+// w x h for extents of up to 2^32 each, saturating where the product would not fit.
+int64_t Product(int64_t w, int64_t h) {
+    if (w <= 0 || h <= 0) return 0;
+    return h > std::numeric_limits<int64_t>::max() / w ? std::numeric_limits<int64_t>::max() : w * h;
+}
+
 int64_t Area(const CellBounds& b) {
     if (b.IsEmpty()) return 0;
-    return (static_cast<int64_t>(b.max.x) - b.min.x) * (static_cast<int64_t>(b.max.y) - b.min.y);
+    return Product(static_cast<int64_t>(b.max.x) - b.min.x, static_cast<int64_t>(b.max.y) - b.min.y);
 }
+
+// A box on the layer worked out in 64 bits: growing by a cell at the edge of the int range, or by
+// slack, cannot overflow, and `Fits` tells whether the result can be kept as cell bounds.
+struct WideBounds {
+    int64_t minX = 0, minY = 0, maxX = 0, maxY = 0;
+
+    static WideBounds Of(const CellBounds& b) { return {b.min.x, b.min.y, b.max.x, b.max.y}; }
+    static WideBounds Single(Cell c) { return {c.x, c.y, int64_t{c.x} + 1, int64_t{c.y} + 1}; }
+    // This box grown to hold `c` (or just `c` when this box is empty).
+    WideBounds Including(Cell c) const {
+        if (maxX <= minX || maxY <= minY) return Single(c);
+        return {std::min<int64_t>(minX, c.x), std::min<int64_t>(minY, c.y),
+                std::max<int64_t>(maxX, int64_t{c.x} + 1), std::max<int64_t>(maxY, int64_t{c.y} + 1)};
+    }
+    int64_t Area() const { return Product(maxX - minX, maxY - minY); }
+    bool Fits() const {
+        constexpr int64_t lo = std::numeric_limits<int>::min(), hi = std::numeric_limits<int>::max();
+        return minX >= lo && minY >= lo && maxX <= hi && maxY <= hi;
+    }
+    CellBounds ToCells() const {
+        return {{static_cast<int>(minX), static_cast<int>(minY), 0},
+                {static_cast<int>(maxX), static_cast<int>(maxY), 1}};
+    }
+};
 
 }  // namespace
 
@@ -104,14 +135,11 @@ void PathGrid::CompressBounds() {
 bool PathGrid::SetBlocked(Cell cell) {
     if (cell.z != 0) return false;
     if (!bounds_.Contains(cell)) {
-        CellBounds grown = bounds_.IsEmpty() ? CellBounds{cell, cell + Cell{1, 1, 1}} : bounds_;
-        grown.min.x = std::min(grown.min.x, cell.x);
-        grown.min.y = std::min(grown.min.y, cell.y);
-        grown.max.x = std::max(grown.max.x, cell.x + 1);
-        grown.max.y = std::max(grown.max.y, cell.y + 1);
-        if (Area(grown) > kMaxCells) return false;
+        const WideBounds grown = WideBounds::Of(bounds_).Including(cell);
+        // A cell on the int edge has no representable far side; it cannot be held either.
+        if (!grown.Fits() || grown.Area() > kMaxCells) return false;
         GrowStorageToHold(cell);
-        bounds_ = grown;
+        bounds_ = grown.ToCells();
         Touch();
     }
     uint8_t& flag = blocked_[static_cast<size_t>(StorageIndex(cell))];
@@ -152,26 +180,20 @@ int PathGrid::StorageIndex(Cell cell) const {
 void PathGrid::GrowStorageToHold(Cell cell) {
     if (storage_.Contains(cell)) return;
     if (storage_.IsEmpty()) {
-        Reshape({cell, cell + Cell{1, 1, 1}});
+        Reshape(WideBounds::Single(cell).ToCells());
         return;
     }
     // Grow by at least the current extent so that a window moving up row by row copies rarely.
-    CellBounds s = storage_;
-    const int w = s.max.x - s.min.x;
-    const int h = s.max.y - s.min.y;
-    if (cell.x < s.min.x) s.min.x = std::min(cell.x, s.min.x - w);
-    if (cell.x >= s.max.x) s.max.x = std::max(cell.x + 1, s.max.x + w);
-    if (cell.y < s.min.y) s.min.y = std::min(cell.y, s.min.y - h);
-    if (cell.y >= s.max.y) s.max.y = std::max(cell.y + 1, s.max.y + h);
-    if (Area(s) > kMaxCells) {
-        // No room for slack: hold exactly the used bounds and the new cell.
-        s = bounds_.IsEmpty() ? CellBounds{cell, cell + Cell{1, 1, 1}} : bounds_;
-        s.min.x = std::min(s.min.x, cell.x);
-        s.min.y = std::min(s.min.y, cell.y);
-        s.max.x = std::max(s.max.x, cell.x + 1);
-        s.max.y = std::max(s.max.y, cell.y + 1);
-    }
-    Reshape(s);
+    WideBounds s = WideBounds::Of(storage_);
+    const int64_t w = s.maxX - s.minX;
+    const int64_t h = s.maxY - s.minY;
+    if (cell.x < s.minX) s.minX = std::min<int64_t>(cell.x, s.minX - w);
+    if (cell.x >= s.maxX) s.maxX = std::max<int64_t>(int64_t{cell.x} + 1, s.maxX + w);
+    if (cell.y < s.minY) s.minY = std::min<int64_t>(cell.y, s.minY - h);
+    if (cell.y >= s.maxY) s.maxY = std::max<int64_t>(int64_t{cell.y} + 1, s.maxY + h);
+    // No room for slack: hold exactly the used bounds and the new cell (the caller checked that fits).
+    if (!s.Fits() || s.Area() > kMaxCells) s = WideBounds::Of(bounds_).Including(cell);
+    Reshape(s.ToCells());
 }
 
 // Moves the flags into a new storage box; flags outside both the box and the bounds are dropped.

@@ -50,7 +50,8 @@ public:
     void CompressBounds();
 
     // Marks a cell blocked and grows the bounds to hold it. Returns false (and changes nothing) for a
-    // cell off the z = 0 layer or one that would grow the bounds past `kMaxCells` cells.
+    // cell off the z = 0 layer, one that would grow the bounds past `kMaxCells` cells, or one in the
+    // last column or row of the int range (whose far edge the bounds cannot express).
     bool SetBlocked(Cell cell);
     // Frees a cell; the bounds stay. Cells outside the bounds are already free of tiles.
     void ClearBlocked(Cell cell);

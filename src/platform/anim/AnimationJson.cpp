@@ -71,14 +71,8 @@ void ReadBoneTimelines(const json& anim, const std::string& path, const Skeleton
     }
 }
 
-bool AnySkinHas(const SkeletonData& data, int slot, const std::string& name) {
-    for (const auto& [skinName, skin] : data.skins)
-        if (skin->FindAttachment(slot, name)) return true;
-    return false;
-}
-
-void ReadSlotTimelines(const json& anim, const std::string& path, const SkeletonData& data, Animation& out,
-                       float& end) {
+void ReadSlotTimelines(const json& anim, const std::string& path, const SkeletonData& data,
+                       const AttachmentNames& attachments, Animation& out, float& end) {
     if (!anim.contains("slots")) return;
     std::string slotsPath = Join(path, "slots");
     for (const auto& [slotName, timelines] : Object(anim["slots"], slotsPath).items()) {
@@ -94,7 +88,7 @@ void ReadSlotTimelines(const json& anim, const std::string& path, const Skeleton
                         auto it = k.find("name");
                         if (it == k.end() || it->is_null()) return;  // hides the slot
                         f.attachment = Str(k, "name", kp, "");
-                        if (!f.attachment.empty() && !AnySkinHas(data, slot, f.attachment))
+                        if (!f.attachment.empty() && !attachments.Has(slot, f.attachment))
                             Fail(Join(kp, "name"), "no skin has an attachment '" + f.attachment + "'");
                     }));
             } else if (kind == "color") {
@@ -138,6 +132,7 @@ void ReadEventKeys(const json& anim, const std::string& path, const SkeletonData
 
 void ReadAnimations(const json& root, SkeletonData& data) {
     if (!root.contains("animations")) return;
+    const AttachmentNames attachments(data);
     for (const auto& [name, anim] : Object(root["animations"], "animations").items()) {
         std::string path = "animations." + name;
         Object(anim, path);
@@ -145,7 +140,7 @@ void ReadAnimations(const json& root, SkeletonData& data) {
         out.name = name;
         float end = 0.0f;
         ReadBoneTimelines(anim, path, data, out, end);
-        ReadSlotTimelines(anim, path, data, out, end);
+        ReadSlotTimelines(anim, path, data, attachments, out, end);
         ReadEventKeys(anim, path, data, out, end);
         out.duration = Num(anim, "duration", path, end);
         if (out.duration < end) Fail(Join(path, "duration"), "is shorter than the animation's last key");

@@ -202,9 +202,12 @@ ClipState ReadState(const json& j, const std::string& path, const ClipController
     return s;
 }
 
-void CheckTargets(const std::vector<ClipTransition>& list, const std::string& path, const ClipController& c) {
+// Targets are looked up in the set of names rather than by a scan of the states, so that a file of
+// many states with transitions loads in n log n, not quadratic, time.
+void CheckTargets(const std::vector<ClipTransition>& list, const std::string& path,
+                  const std::set<std::string>& names) {
     for (size_t i = 0; i < list.size(); ++i)
-        if (!c.FindState(list[i].to)) Fail(Join(Index(path, i), "to"), "no state named '" + list[i].to + "'");
+        if (!names.count(list[i].to)) Fail(Join(Index(path, i), "to"), "no state named '" + list[i].to + "'");
 }
 
 void ReadStates(const json& root, ClipController& c) {
@@ -218,11 +221,11 @@ void ReadStates(const json& root, ClipController& c) {
     }
     c.anyState = ReadTransitions(root, "anyState", "", false);
     for (size_t i = 0; i < c.states.size(); ++i)
-        CheckTargets(c.states[i].transitions, Join(Index("states", i), "transitions"), c);
-    CheckTargets(c.anyState, "anyState", c);
+        CheckTargets(c.states[i].transitions, Join(Index("states", i), "transitions"), names);
+    CheckTargets(c.anyState, "anyState", names);
     c.defaultState = anim_json::Str(root, "defaultState", "", "");
     if (c.defaultState.empty() && !c.states.empty()) c.defaultState = c.states.front().name;
-    if (!c.defaultState.empty() && !c.FindState(c.defaultState))
+    if (!c.defaultState.empty() && !names.count(c.defaultState))
         Fail("defaultState", "no state named '" + c.defaultState + "'");
 }
 

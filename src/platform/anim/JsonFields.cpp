@@ -1,9 +1,8 @@
 #include "platform/anim/JsonFields.h"
 
+#include <cmath>
 #include <fstream>
 #include <sstream>
-
-#include <cmath>
 
 namespace ks::anim_json {
 
@@ -104,6 +103,11 @@ bool ReadWholeFile(const std::string& path, std::string& out) {
     buffer << in.rdbuf();
     out = buffer.str();
     return true;
+}
+
+AttachmentNames::AttachmentNames(const SkeletonData& data) {
+    for (const auto& [skinName, skin] : data.skins)
+        for (const auto& [key, attachment] : skin->GetAttachments()) names_.insert(key);
 }
 
 }  // namespace ks::anim_json

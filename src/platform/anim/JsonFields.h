@@ -1,6 +1,8 @@
 #pragma once
 #include <nlohmann/json.hpp>
+#include <set>
 #include <string>
+#include <utility>
 
 #include "platform/anim/SkeletonData.h"
 #include "platform/core/Color.h"
@@ -37,6 +39,18 @@ int Int(const nlohmann::json& obj, const std::string& key, const std::string& pa
 std::string Str(const nlohmann::json& obj, const std::string& key, const std::string& path, const char* def);
 // obj[key] as "RRGGBB" or "RRGGBBAA" (an optional leading '#'), or `def` when absent.
 Color ColorField(const nlohmann::json& obj, const std::string& key, const std::string& path, Color def);
+
+// The (slot, attachment name) pairs found in any skin, gathered once: checking a name against every
+// skin is then one lookup, not a pass over the skins (many skins and many slots stay linear).
+class AttachmentNames {
+public:
+    explicit AttachmentNames(const SkeletonData& data);
+    // True when some skin has an attachment of this name for this slot.
+    bool Has(int slot, const std::string& name) const { return names_.count({slot, name}) != 0; }
+
+private:
+    std::set<std::pair<int, std::string>> names_;
+};
 
 // Reads the "animations" object into data (bones, slots and events must be read already).
 void ReadAnimations(const nlohmann::json& root, SkeletonData& data);

@@ -2,6 +2,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/anim/Animation.h"
@@ -44,7 +45,14 @@ public:
     std::map<std::string, std::shared_ptr<const Skin>> skins;
     std::map<std::string, Animation> animations;
 
-    // Index of the bone, slot or event of that name, or -1.
+    // Appends a bone, slot or event and indexes its name, so that the loader's lookups stay constant
+    // time however many there are (a long parent chain must not load in quadratic time).
+    void AddBone(BoneData bone);
+    void AddSlot(SlotData slot);
+    void AddEvent(EventData event);
+
+    // Index of the bone, slot or event of that name, or -1. Items pushed onto the lists directly
+    // rather than through Add... are found too, by a scan.
     int FindBone(const std::string& boneName) const;
     int FindSlot(const std::string& slotName) const;
     int FindEvent(const std::string& eventName) const;
@@ -55,6 +63,9 @@ public:
     std::shared_ptr<const Skin> GetDefaultSkin() const { return FindSkin("default"); }
     // Duration in seconds of the named animation, or 0 when there is none of that name.
     float GetDuration(const std::string& animationName) const;
+
+private:
+    std::unordered_map<std::string, int> boneIndex_, slotIndex_, eventIndex_;
 };
 
 }  // namespace ks

@@ -38,7 +38,7 @@ void ReadBones(const json& root, SkeletonData& data) {
         bone.scaleX = Num(b, "scaleX", path, 1.0f);
         bone.scaleY = Num(b, "scaleY", path, 1.0f);
         bone.length = Num(b, "length", path, 0.0f);
-        data.bones.push_back(std::move(bone));
+        data.AddBone(std::move(bone));
     }
 }
 
@@ -56,7 +56,7 @@ void ReadSlots(const json& root, SkeletonData& data) {
         if (slot.bone < 0) Fail(path + ".bone", "no bone named '" + bone + "'");
         slot.color = anim_json::ColorField(s, "color", path, Color::White());
         slot.attachment = Str(s, "attachment", path, "");
-        data.slots.push_back(std::move(slot));
+        data.AddSlot(std::move(slot));
     }
 }
 
@@ -121,20 +121,15 @@ void ReadEvents(const json& root, SkeletonData& data) {
         ev.intValue = anim_json::Int(e, "int", path, 0);
         ev.floatValue = Num(e, "float", path, 0.0f);
         ev.stringValue = Str(e, "string", path, "");
-        data.events.push_back(std::move(ev));
+        data.AddEvent(std::move(ev));
     }
 }
 
-bool AnySkinHas(const SkeletonData& data, int slot, const std::string& name) {
-    for (const auto& [skinName, skin] : data.skins)
-        if (skin->FindAttachment(slot, name)) return true;
-    return false;
-}
-
 void CheckSetupAttachments(const SkeletonData& data) {
+    const anim_json::AttachmentNames names(data);
     for (size_t i = 0; i < data.slots.size(); ++i) {
         const std::string& a = data.slots[i].attachment;
-        if (!a.empty() && !AnySkinHas(data, static_cast<int>(i), a))
+        if (!a.empty() && !names.Has(static_cast<int>(i), a))
             Fail("slots[" + std::to_string(i) + "].attachment", "no skin has an attachment '" + a + "'");
     }
 }

@@ -28,7 +28,7 @@ bool TiledLoader::ReadFromDisk(const std::string& path, std::string& contents) {
 TiledLoadResult TiledLoader::Load(const std::string& path) const {
     TiledLoadResult result;
     try {
-        result.map = TiledMapReader(readFile_).Read(path);
+        result.map = TiledMapReader(readFile_, root_).Read(path);
     } catch (const ContentError& e) {
         result.error = e.what();
     } catch (const std::exception& e) {

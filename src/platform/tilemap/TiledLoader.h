@@ -33,6 +33,11 @@ public:
     // A loader reading through `readFile` (asset archives, tests).
     explicit TiledLoader(ReadFileFn readFile);
 
+    // Keeps every tileset and image a map names inside `folder` (a path that leads out of it is an
+    // error naming the file and field). Without it the folder is the one holding the map's folder,
+    // as the assets folder holds levels/ and tiles/. Paths are compared after resolving "." and "..".
+    void SetRoot(std::string folder) { root_ = std::move(folder); }
+
     // Loads the map at `path`; tileset and image paths are taken relative to the file that names them.
     TiledLoadResult Load(const std::string& path) const;
 
@@ -41,6 +46,7 @@ public:
 
 private:
     ReadFileFn readFile_;
+    std::string root_;
 };
 
 }  // namespace ks

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <limits>
+#include <vector>
 
 #include "platform/tilemap/Base64.h"
 #include "platform/tilemap/TiledObjectReader.h"
@@ -13,6 +14,12 @@
 namespace ks {
 namespace {
 
+// Far beyond any level (the tallest is a few hundred rows); a bigger map or layer is a damaged file,
+// not worth gigabytes of cells, and its coordinates would not fit the grid's integers.
+constexpr long long kMaxCells = 1 << 20;
+// Designers nest groups a few levels deep; a file nested deeper is damaged or hostile.
+constexpr std::size_t kMaxGroupDepth = 64;
+
 std::string WithoutLibraryPrefix(const std::string& what) {
     // The JSON library prefixes its messages with an internal error code the designer cannot use.
     auto end = what.find("] ");
@@ -21,7 +28,8 @@ std::string WithoutLibraryPrefix(const std::string& what) {
 
 }  // namespace
 
-TiledMapReader::TiledMapReader(const TiledLoader::ReadFileFn& readFile) : readFile_(readFile) {}
+TiledMapReader::TiledMapReader(const TiledLoader::ReadFileFn& readFile, std::string root)
+    : readFile_(readFile), root_(std::move(root)) {}
 
 nlohmann::json TiledMapReader::ParseFile(const std::string& path, const JsonField* namedBy) {
     std::string text;
@@ -40,6 +48,7 @@ TiledMap TiledMapReader::Read(const std::string& path) {
     map_ = TiledMap{};
     map_.path = path;
     folder_ = TiledPath::FolderOf(path);
+    if (root_.empty()) root_ = TiledPath::DefaultRootOf(path);
     nlohmann::json doc = ParseFile(path, nullptr);
     JsonField root(doc, path);
     if (!doc.is_object()) root.Fail("expected a map object");
@@ -59,6 +68,9 @@ void TiledMapReader::ReadHeader(const JsonField& root) {
     }
     map_.width = root.PositiveInt("width");
     map_.height = root.PositiveInt("height");
+    if (map_.width > kMaxCells) root.Get("width").Fail("map too large (over 1048576 columns)");
+    if (static_cast<long long>(map_.width) * map_.height > kMaxCells)
+        root.Get("height").Fail("map too large (width x height over 1048576 cells)");
     map_.tileWidth = root.PositiveInt("tilewidth");
     map_.tileHeight = root.PositiveInt("tileheight");
 }
@@ -71,14 +83,18 @@ void TiledMapReader::ReadTileSets(const JsonField& root) {
         ref.firstGid = entry.PositiveInt("firstgid");
         if (auto source = entry.Find("source")) {
             ref.source = TiledPath::Resolve(folder_, source->String());
+            if (!TiledPath::IsInside(root_, ref.source)) {
+                source->Fail("tileset '" + source->String() + "' lies outside the content folder '" + root_ +
+                             "'");
+            }
             if (std::filesystem::path(ref.source).extension() == ".tsx") {
                 source->Fail("XML tilesets are not supported; save the tileset as JSON (.tsj)");
             }
             nlohmann::json doc = ParseFile(ref.source, &*source);
             ref.tileSet =
-                TiledTileSetReader::Read(JsonField(doc, ref.source), TiledPath::FolderOf(ref.source));
+                TiledTileSetReader::Read(JsonField(doc, ref.source), TiledPath::FolderOf(ref.source), root_);
         } else {
-            ref.tileSet = TiledTileSetReader::Read(entry, folder_);
+            ref.tileSet = TiledTileSetReader::Read(entry, folder_, root_);
         }
         for (const auto& other : map_.tileSets) {
             if (other.firstGid == ref.firstGid)
@@ -102,12 +118,29 @@ std::shared_ptr<const Tile> TiledMapReader::FindTile(std::uint32_t gid) const {
 }
 
 void TiledMapReader::ReadLayers(const JsonField& list) {
-    for (std::size_t i = 0, n = list.ArraySize(); i < n; ++i) {
-        JsonField layer = list.At(i);
+    // Groups are walked with a stack of the lists still open rather than by recursion, so that no
+    // file can exhaust the call stack, and the depth is bounded before any deeper list is opened.
+    struct OpenList {
+        JsonField list;
+        std::size_t next;
+        std::size_t size;
+    };
+    std::vector<OpenList> open;
+    open.push_back({list, 0, list.ArraySize()});
+    while (!open.empty()) {
+        if (open.back().next == open.back().size) {
+            open.pop_back();
+            continue;
+        }
+        JsonField layer = open.back().list.At(open.back().next++);
         JsonField typeField = layer.Get("type");
         std::string type = typeField.String();
         if (type == "group") {
-            ReadLayers(layer.Get("layers"));
+            JsonField inner = layer.Get("layers");
+            if (open.size() > kMaxGroupDepth)
+                inner.Fail("groups nested more than " + std::to_string(kMaxGroupDepth) + " deep");
+            std::size_t n = inner.ArraySize();
+            open.push_back({std::move(inner), 0, n});
         } else if (type == "tilelayer") {
             ReadTileLayer(layer, layer.Get("name").String());
         } else if (type == "objectgroup") {
@@ -153,8 +186,6 @@ void TiledMapReader::ReadTileLayer(const JsonField& layer, std::string name) {
         layer.Get("name").Fail("duplicate tile layer name '" + name + "'");
     int w = layer.PositiveInt("width"), h = layer.PositiveInt("height");
     int x0 = layer.IntOr("x", 0), y0 = layer.IntOr("y", 0);
-    // Far beyond any level; a bigger one is a damaged file, not worth gigabytes of cells.
-    constexpr long long kMaxCells = 1 << 20;
     if (static_cast<long long>(w) * h > kMaxCells)
         layer.Get("width").Fail("layer too large (width x height over 1048576)");
     if (x0 < 0 || x0 > map_.width) layer.Get("x").Fail("layer offset out of range");

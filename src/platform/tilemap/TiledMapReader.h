@@ -13,8 +13,9 @@ namespace ks {
 // on the first problem; TiledLoader turns that into its error result.
 class TiledMapReader {
 public:
-    // Reads files through `readFile`.
-    explicit TiledMapReader(const TiledLoader::ReadFileFn& readFile);
+    // Reads files through `readFile`; files a map names must lie inside `root` ("" for the default
+    // described in TiledLoader::SetRoot).
+    TiledMapReader(const TiledLoader::ReadFileFn& readFile, std::string root);
 
     // The map at `path`.
     TiledMap Read(const std::string& path);
@@ -32,6 +33,7 @@ private:
 
     const TiledLoader::ReadFileFn& readFile_;
     std::string folder_;
+    std::string root_;
     TiledMap map_;
     std::set<std::string> tileLayerNames_;
     std::set<std::string> objectLayerNames_;

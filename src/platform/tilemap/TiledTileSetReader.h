@@ -17,9 +17,10 @@ namespace ks {
 //   any other   a plain tile that keeps the class name
 class TiledTileSetReader {
 public:
-    // Reads `root`; image paths are resolved against `folder` (the tileset file's folder). Throws
-    // ContentError naming the file and field of the first problem.
-    static std::shared_ptr<TileSet> Read(const JsonField& root, const std::string& folder);
+    // Reads `root`; image paths are resolved against `folder` (the tileset file's folder) and must lie
+    // inside `contentRoot`. Throws ContentError naming the file and field of the first problem.
+    static std::shared_ptr<TileSet> Read(const JsonField& root, const std::string& folder,
+                                         const std::string& contentRoot);
 };
 
 }  // namespace ks

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <vector>
+
 #include "map/pathfinding/AStar.h"
 #include "map/pathfinding/TilemapExtensions.h"
 
@@ -52,6 +55,52 @@ TEST(PathGridBounds, RefusesBadInputAndKeepsWhatItHad) {
     EXPECT_FALSE(grid.SetLayout({}, {0.0f, 1.0f}));
     EXPECT_EQ(grid.GetCellBounds(), Box(0, 0, 4, 4));
     EXPECT_TRUE(grid.HasTile({1, 1, 0}));
+}
+
+// Cells at the ends of the int range: a level loaded with a huge height put cells there, and growing
+// the bounds or the storage past them must neither overflow nor lose the cells already held.
+TEST(PathGridBounds, CellsAtTheEndsOfTheIntRange) {
+    constexpr int kMin = std::numeric_limits<int>::min(), kMax = std::numeric_limits<int>::max();
+    struct Case {
+        const char* what;
+        std::vector<Cell> cells;  // blocked in order; all but the last must be accepted
+        bool lastAccepted;
+        CellBounds bounds;  // expected afterwards
+    };
+    const Case cases[] = {
+        {"the last column has no far side", {{kMax, 0, 0}}, false, {}},
+        {"the last row has no far side", {{0, kMax, 0}}, false, {}},
+        {"a row next to the last after one far below",
+         {{0, kMax - 3, 0}, {0, kMax - 1, 0}},
+         true,
+         Box(0, kMax - 3, 1, kMax)},
+        {"the first column and row", {{kMin, kMin, 0}}, true, Box(kMin, kMin, kMin + 1, kMin + 1)},
+        {"growing down to the first row", {{5, kMin + 2, 0}, {5, kMin, 0}}, true, Box(5, kMin, 6, kMin + 3)},
+        {"growing left to the first column",
+         {{kMin + 1, 0, 0}, {kMin, 0, 0}},
+         true,
+         Box(kMin, 0, kMin + 2, 1)},
+        {"a far cell past the cell limit", {{0, 0, 0}, {0, kMax - 1, 0}}, false, Box(0, 0, 1, 1)},
+        {"opposite ends of the range", {{kMin, 0, 0}, {kMax - 1, 0, 0}}, false, Box(kMin, 0, kMin + 1, 1)},
+    };
+    for (const Case& c : cases) {
+        PathGrid grid;
+        for (size_t i = 0; i + 1 < c.cells.size(); ++i) ASSERT_TRUE(grid.SetBlocked(c.cells[i])) << c.what;
+        EXPECT_EQ(grid.SetBlocked(c.cells.back()), c.lastAccepted) << c.what;
+        EXPECT_EQ(grid.GetCellBounds(), c.bounds) << c.what;
+        for (size_t i = 0; i < c.cells.size(); ++i) {
+            const bool held = i + 1 < c.cells.size() || c.lastAccepted;
+            EXPECT_EQ(grid.HasTile(c.cells[i]), held) << c.what << ", cell " << i;
+        }
+    }
+}
+
+TEST(PathGridBounds, RefusesBoundsSpanningTheWholeIntRange) {
+    constexpr int kMin = std::numeric_limits<int>::min(), kMax = std::numeric_limits<int>::max();
+    PathGrid grid(Box(0, 0, 2, 2));
+    EXPECT_FALSE(grid.SetCellBounds(Box(kMin, kMin, kMax, kMax)));
+    EXPECT_FALSE(grid.SetCellBounds(Box(kMin, 0, kMax, 1)));
+    EXPECT_EQ(grid.GetCellBounds(), Box(0, 0, 2, 2));
 }
 
 TEST(PathGridLayout, WorldAndCellConversions) {

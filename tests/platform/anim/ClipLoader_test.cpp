@@ -89,6 +89,20 @@ TEST(ClipLoader, ErrorsNameTheFileAndTheField) {
     }
 }
 
+// A file of many states, each passing on to the next; the last one's transition leads nowhere.
+TEST(ClipLoader, ManyStatesAreCheckedAndAnUnknownTargetNamed) {
+    std::string text = R"({"states": [)";
+    const int kStates = 50000;
+    for (int i = 0; i < kStates; ++i) {
+        const std::string to = i + 1 < kStates ? "s" + std::to_string(i + 1) : "nowhere";
+        text += (i ? "," : "") + std::string(R"({"name": "s)") + std::to_string(i) +
+                R"(", "transitions": [{"trigger": "Next", "to": ")" + to + "\"}]}";
+    }
+    ClipLoadResult r = ClipLoader::Parse(text + "]}", "many.json");
+    EXPECT_FALSE(r.Ok());
+    EXPECT_EQ(r.error, "many.json: states[49999].transitions[0].to: no state named 'nowhere'");
+}
+
 TEST(ClipLoader, AMissingFileIsAnError) {
     ClipLoadResult r = ClipLoader::LoadFile("/nonexistent/popup.json");
     EXPECT_FALSE(r.Ok());

@@ -42,6 +42,16 @@ struct BrokenCase {
 
 const std::string kBones = R"("bones": [{"name": "root"}, {"name": "arm", "parent": "root"}])";
 
+// A skeleton of `count` bones, each the parent of the next; the last one's parent is `lastParent`.
+std::string BoneChain(int count, const std::string& lastParent) {
+    std::string text = R"({"bones": [{"name": "b0"})";
+    for (int i = 1; i < count; ++i) {
+        std::string parent = i == count - 1 ? lastParent : "b" + std::to_string(i - 1);
+        text += R"(, {"name": "b)" + std::to_string(i) + R"(", "parent": ")" + parent + "\"}";
+    }
+    return text + "]}";
+}
+
 TEST(SkeletonLoader, BrokenFilesNameTheFileAndTheField) {
     const BrokenCase cases[] = {
         {"not json", "{\"bones\": [", "not valid JSON"},
@@ -52,6 +62,11 @@ TEST(SkeletonLoader, BrokenFilesNameTheFileAndTheField) {
         {"name not string", R"({"bones": [{"name": 3}]})", "bones[0].name: must be a string"},
         {"duplicate bone", R"({"bones": [{"name": "a"}, {"name": "a"}]})", "bones[1].name"},
         {"unknown parent", R"({"bones": [{"name": "a", "parent": "b"}]})", "bones[0].parent"},
+        {"parent chain of 100000 bones ending in an unknown parent", BoneChain(100000, "nobody"),
+         "bones[99999].parent: no earlier bone named 'nobody'"},
+        {"bone chain with a bone declared twice",
+         BoneChain(1000, "b998").insert(BoneChain(1000, "b998").size() - 2, R"(, {"name": "b5"})"),
+         "bones[1000].name: bone 'b5' is declared twice"},
         {"number is text", R"({"bones": [{"name": "a", "x": "1"}]})", "bones[0].x: must be a number"},
         {"slot on unknown bone", "{" + kBones + R"(, "slots": [{"name": "s", "bone": "leg"}]})",
          "slots[0].bone"},
@@ -110,6 +125,15 @@ TEST(SkeletonLoader, BrokenFilesNameTheFileAndTheField) {
         EXPECT_EQ(r.error.rfind("enemy_sniper.json: ", 0), 0u) << c.label << ": " << r.error;
         EXPECT_NE(r.error.find(c.field), std::string::npos) << c.label << ": " << r.error;
     }
+}
+
+TEST(SkeletonLoader, LongParentChainLinksEachBoneToTheOneBefore) {
+    SkeletonLoadResult r = SkeletonLoader::Parse(BoneChain(100000, "b99998"), "chain.json");
+    ASSERT_TRUE(r.Ok()) << r.error;
+    ASSERT_EQ(r.data->bones.size(), 100000u);
+    for (int i : {1, 500, 99999}) EXPECT_EQ(r.data->bones[static_cast<size_t>(i)].parent, i - 1);
+    EXPECT_EQ(r.data->FindBone("b77777"), 77777);
+    EXPECT_EQ(r.data->FindBone("b100000"), -1);
 }
 
 TEST(SkeletonLoader, MissingAndTruncatedFilesAreErrorsNotCrashes) {

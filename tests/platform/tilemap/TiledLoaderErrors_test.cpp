@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "platform/tilemap/TiledLoader.h"
 
@@ -45,19 +46,39 @@ public:
         files_["lv/" + file] = doc.dump();
     }
     void Replace(const std::string& file, std::string text) { files_["lv/" + file] = std::move(text); }
-    TiledLoadResult Load() const {
+    // Puts `text` where the JSON at `pointer` was: for documents too deep to build as values.
+    void SetRaw(const std::string& file, const std::string& pointer, const std::string& text) {
+        Set(file, pointer, "@RAW@");
+        std::string& doc = files_.at("lv/" + file);
+        doc.replace(doc.find("\"@RAW@\""), 7, text);
+    }
+    // Loads the fixture level; `root` is the content folder ("" for the loader's default).
+    TiledLoadResult Load(const std::string& root = "") const {
         TiledLoader loader([this](const std::string& path, std::string& out) {
+            asked_.push_back(path);
             auto it = files_.find(path);
             if (it == files_.end()) return false;
             out = it->second;
             return true;
         });
+        if (!root.empty()) loader.SetRoot(root);
         return loader.Load("lv/tiny.tmj");
     }
+    // Every path the loader asked to read.
+    const std::vector<std::string>& Asked() const { return asked_; }
 
 private:
     std::map<std::string, std::string> files_;
+    mutable std::vector<std::string> asked_;
 };
+
+// `depth` groups, one inside the other, around an empty list.
+std::string NestedGroups(int depth) {
+    std::string text;
+    for (int i = 0; i < depth; ++i) text += R"({"type": "group", "name": "g", "layers": [)";
+    for (int i = 0; i < depth; ++i) text += "]}";
+    return text;
+}
 
 struct BrokenCase {
     const char* what;
@@ -85,6 +106,37 @@ TEST_P(TiledLoaderBroken, NamesFileAndField) {
 
 const std::string kObj = "/layers/2/layers/0/objects";
 
+// The field of the 65th group of a chain starting at layers[3].
+const std::string kTooDeep = [] {
+    std::string path = "lv/tiny.tmj: layers[3]";
+    for (int i = 0; i < 64; ++i) path += ".layers[0]";
+    return path + ".layers";
+}();
+
+TEST(TiledLoaderContentFolder, ReadsNothingOutsideIt) {
+    LevelFiles files;
+    files.Set("tiny.tmj", "/tilesets/0/source", "../../../../etc/passwd");
+    ASSERT_FALSE(files.Load().Ok());
+    for (const std::string& path : files.Asked()) EXPECT_EQ(path.rfind("lv/", 0), 0u) << path;
+}
+
+TEST(TiledLoaderContentFolder, GroupsUpToTheDepthLimitLoad) {
+    LevelFiles files;
+    files.SetRaw("tiny.tmj", "/layers/3", NestedGroups(64));
+    TiledLoadResult r = files.Load();
+    EXPECT_TRUE(r.Ok()) << r.error;
+}
+
+TEST(TiledLoaderContentFolder, AnExplicitFolderBoundsTheMapsFiles) {
+    LevelFiles files;
+    TiledLoadResult inside = files.Load("lv");
+    EXPECT_TRUE(inside.Ok()) << inside.error;
+    // The tilesets sit beside the map, so a sibling folder as the root shuts them out.
+    TiledLoadResult outside = files.Load("other");
+    ASSERT_FALSE(outside.Ok());
+    EXPECT_EQ(outside.error.rfind("lv/tiny.tmj: tilesets[0].source: ", 0), 0u) << outside.error;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Files, TiledLoaderBroken,
     ::testing::Values(
@@ -96,6 +148,36 @@ INSTANTIATE_TEST_SUITE_P(
                    "lv/tiny.tmj: width", "missing"},
         BrokenCase{"height of wrong type", [](LevelFiles& f) { f.Set("tiny.tmj", "/height", "3"); },
                    "lv/tiny.tmj: height", "expected an integer, found a string"},
+        BrokenCase{"height far past the cell limit",
+                   [](LevelFiles& f) { f.Set("tiny.tmj", "/height", 2147483647); }, "lv/tiny.tmj: height",
+                   "map too large"},
+        BrokenCase{"width times height past the cell limit",
+                   [](LevelFiles& f) {
+                       f.Set("tiny.tmj", "/width", 65536);
+                       f.Set("tiny.tmj", "/height", 65536);
+                   },
+                   "lv/tiny.tmj: height", "map too large"},
+        BrokenCase{"groups nested ten thousand deep",
+                   [](LevelFiles& f) { f.SetRaw("tiny.tmj", "/layers/3", NestedGroups(10000)); },
+                   kTooDeep.c_str(), "groups nested more than 64 deep"},
+        BrokenCase{"tileset source leading out of the content folder",
+                   [](LevelFiles& f) { f.Set("tiny.tmj", "/tilesets/0/source", "../../../../etc/passwd"); },
+                   "lv/tiny.tmj: tilesets[0].source", "outside the content folder"},
+        BrokenCase{"tileset source at an absolute path",
+                   [](LevelFiles& f) { f.Set("tiny.tmj", "/tilesets/0/source", "/etc/passwd"); },
+                   "lv/tiny.tmj: tilesets[0].source", "outside the content folder"},
+        BrokenCase{"sheet image leading out of the content folder",
+                   [](LevelFiles& f) { f.Set("terrain.tsj", "/image", "../../../home/terrain.png"); },
+                   "lv/terrain.tsj: image", "outside the content folder"},
+        BrokenCase{"collection image leading out of the content folder",
+                   [](LevelFiles& f) { f.Set("props.tsj", "/tiles/0/image", "/root/crate.png"); },
+                   "lv/props.tsj: tiles[0].image", "outside the content folder"},
+        BrokenCase{"tile count past any sheet",
+                   [](LevelFiles& f) { f.Set("terrain.tsj", "/tilecount", 2147483647); },
+                   "lv/terrain.tsj: tilecount", "more than 65536 tiles"},
+        BrokenCase{"sheet whose pixel size overflows",
+                   [](LevelFiles& f) { f.Set("terrain.tsj", "/spacing", 2147483647); },
+                   "lv/terrain.tsj: columns", "too large"},
         BrokenCase{"isometric", [](LevelFiles& f) { f.Set("tiny.tmj", "/orientation", "isometric"); },
                    "lv/tiny.tmj: orientation", "only orthogonal"},
         BrokenCase{"infinite", [](LevelFiles& f) { f.Set("tiny.tmj", "/infinite", true); },
