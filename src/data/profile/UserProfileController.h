@@ -151,6 +151,11 @@ private:
     // The starting values in memory only (a set-up that could not be saved).
     void GiveStartingProfileForThisRun();
     AbsKorvaneItemInventory* FindItem(int id);
+    // A new local day since the last renewal: one more day played and the day's free spins, with
+    // the day counter, in one group (store only; the record is loaded afterwards).
+    void RenewDay();
+    // A stored character that is not owned plays as character 1 (memory only).
+    void ChooseOwnedCharacter();
     // Inside an open transaction: remembers how to read a touched field back, and queues a
     // notification until the outermost one ends.
     void Touch(std::function<void()> reread);
