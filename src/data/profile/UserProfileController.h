@@ -152,7 +152,7 @@ private:
     void GiveStartingProfileForThisRun();
     AbsKorvaneItemInventory* FindItem(int id);
     // A new local day since the last renewal: one more day played and the day's free spins, with
-    // the day counter, in one group (store only; the record is loaded afterwards).
+    // the day counter (store only; the record is loaded afterwards). The caller holds the group.
     void RenewDay();
     // A stored character that is not owned plays as character 1 (memory only).
     void ChooseOwnedCharacter();
