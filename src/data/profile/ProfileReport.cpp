@@ -14,7 +14,8 @@ nlohmann::json DescribeProfile(const DataManager* data) {
                           {"lost", i < p.listLevelLost.size() && p.listLevelLost[i]}});
     nlohmann::json characters = nlohmann::json::array();
     for (const CharacterInventory& c : p.listInventoryCharacter) characters.push_back(c.id);
-    const double unsaved = data->playTime ? data->playTime->GetSecondsThisRun() : 0.0;
+    const double unsaved = data->playTime ? data->playTime->GetUnsavedSeconds() : 0.0;
+    const double thisRun = data->playTime ? data->playTime->GetSecondsThisRun() : 0.0;
     return {
         {"coins", p.coin},
         {"gems", p.diamond},
@@ -31,7 +32,7 @@ nlohmann::json DescribeProfile(const DataManager* data) {
         {"free_spins", p.amountFreeSpinToday},
         {"day_play", p.dayPlay},
         // Saved seconds plus the seconds of this run not yet added to them.
-        {"play_time_today", p.timePlaySavedInSecond},
-        {"play_time_this_run", unsaved},
+        {"play_time_today", static_cast<int>(p.timePlaySavedInSecond + unsaved)},
+        {"play_time_this_run", thisRun},
     };
 }

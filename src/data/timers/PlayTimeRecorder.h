@@ -17,6 +17,9 @@ public:
     void SaveNow();
     // Foreground seconds of this run, saved or not.
     double GetSecondsThisRun() const { return savedThisRun_ + unsaved_; }
+    // Seconds counted but not yet added to the saved play time: play time today is the profile's
+    // saved seconds plus these.
+    double GetUnsavedSeconds() const { return unsaved_; }
 
     void Update() override;
     void OnApplicationPause(bool paused) override;
