@@ -156,8 +156,10 @@ void LocalAdsService::Update(double realSeconds) {
     }
     // Deliver in order; a listener may queue more (a new load), which waits for a later pass.
     std::vector<Pending> due;
-    std::stable_partition(pending_.begin(), pending_.end(), [this](const Pending& p) { return p.due > now_; });
-    auto firstDue = std::find_if(pending_.begin(), pending_.end(), [this](const Pending& p) { return p.due <= now_; });
+    std::stable_partition(pending_.begin(), pending_.end(),
+                          [this](const Pending& p) { return p.due > now_; });
+    auto firstDue =
+        std::find_if(pending_.begin(), pending_.end(), [this](const Pending& p) { return p.due <= now_; });
     due.assign(std::make_move_iterator(firstDue), std::make_move_iterator(pending_.end()));
     pending_.erase(firstDue, pending_.end());
     for (const Pending& p : due)

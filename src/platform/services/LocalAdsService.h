@@ -23,11 +23,11 @@ bool ParseLocalAdsMode(const std::string& word, LocalAdsMode& out);
 
 // Lengths of the stand-in's ads, in real seconds.
 struct LocalAdsDef {
-    double videoSeconds = 5;         // a rewarded video's countdown
-    double interCloseSeconds = 1;    // an interstitial's close button appears after this
-    double skipSeconds = 1;          // Skip closes a video this long after it opened
-    double slowLoadSeconds = 3;      // Slow: a load takes this long
-    double slowEarnedSeconds = 1;    // Slow: earned comes this long after closed
+    double videoSeconds = 5;       // a rewarded video's countdown
+    double interCloseSeconds = 1;  // an interstitial's close button appears after this
+    double skipSeconds = 1;        // Skip closes a video this long after it opened
+    double slowLoadSeconds = 3;    // Slow: a load takes this long
+    double slowEarnedSeconds = 1;  // Slow: earned comes this long after closed
 };
 
 // The ads stand-in: ads load at once (or slowly, or never) and a shown ad "covers the screen" until

@@ -26,8 +26,9 @@ void SetAside(const std::string& path) {
 
 bool ParseLocalStoreMode(const std::string& word, LocalStoreMode& out) {
     static const std::pair<const char*, LocalStoreMode> kModes[] = {
-        {"ask", LocalStoreMode::Ask},   {"approve", LocalStoreMode::Approve}, {"decline", LocalStoreMode::Decline},
-        {"slow", LocalStoreMode::Slow}, {"refund", LocalStoreMode::Refund},   {"fail", LocalStoreMode::Fail}};
+        {"ask", LocalStoreMode::Ask},         {"approve", LocalStoreMode::Approve},
+        {"decline", LocalStoreMode::Decline}, {"slow", LocalStoreMode::Slow},
+        {"refund", LocalStoreMode::Refund},   {"fail", LocalStoreMode::Fail}};
     for (const auto& [name, mode] : kModes)
         if (word == name) {
             out = mode;
@@ -36,7 +37,8 @@ bool ParseLocalStoreMode(const std::string& word, LocalStoreMode& out) {
     return false;
 }
 
-LocalStoreService::LocalStoreService(LocalStoreMode mode, LocalStoreDef def) : mode_(mode), def_(std::move(def)) {}
+LocalStoreService::LocalStoreService(LocalStoreMode mode, LocalStoreDef def)
+    : mode_(mode), def_(std::move(def)) {}
 
 void LocalStoreService::Start(const std::vector<StoreProductDef>& products, StoreListener* listener) {
     listener_ = listener;
@@ -67,7 +69,8 @@ void LocalStoreService::Load() {
         long long next = j.at("next").get<long long>();
         std::vector<Entry> pending;
         for (const auto& p : j.at("pending"))
-            pending.push_back({{p.at("product").get<std::string>(), p.at("transaction").get<std::string>()}, 0, false});
+            pending.push_back(
+                {{p.at("product").get<std::string>(), p.at("transaction").get<std::string>()}, 0, false});
         std::set<std::string> owned;
         for (const auto& o : j.at("owned")) owned.insert(o.get<std::string>());
         nextTransaction_ = std::max(1LL, next);
@@ -83,7 +86,8 @@ void LocalStoreService::Save() const {
     if (def_.path.empty()) return;
     nlohmann::json j = {{"next", nextTransaction_}, {"pending", nlohmann::json::array()}, {"owned", owned_}};
     for (const Entry& e : pending_)
-        j["pending"].push_back({{"product", e.purchase.productId}, {"transaction", e.purchase.transactionId}});
+        j["pending"].push_back(
+            {{"product", e.purchase.productId}, {"transaction", e.purchase.transactionId}});
     // Written beside and renamed over, so a crash mid-write leaves the old file whole.
     const std::string tmp = def_.path + ".tmp";
     {
@@ -108,7 +112,8 @@ const StoreProduct* LocalStoreService::FindProduct(const std::string& id) const 
 void LocalStoreService::Purchase(const std::string& id) {
     const StoreProduct* product = FindProduct(id);
     if (!product || !product->available) return Fail(id, "ProductUnavailable");
-    const bool waiting = std::any_of(pending_.begin(), pending_.end(), [](const Entry& e) { return !e.delivered; });
+    const bool waiting =
+        std::any_of(pending_.begin(), pending_.end(), [](const Entry& e) { return !e.delivered; });
     if (!dialog_.empty() || waiting) return Fail(id, "ExistingPurchasePending");
     if (!product->consumable && owned_.count(id)) return Fail(id, "DuplicateTransaction");
     switch (mode_) {
@@ -134,8 +139,10 @@ bool LocalStoreService::AnswerDialog(bool buy) {
     dialog_.clear();
     if (presenter_.hidden) presenter_.hidden();
     const StoreProduct* product = FindProduct(id);
-    if (!buy || !product) Fail(id, "UserCancelled");
-    else Pay(*product, 0);
+    if (!buy || !product)
+        Fail(id, "UserCancelled");
+    else
+        Pay(*product, 0);
     return true;
 }
 

@@ -64,7 +64,7 @@ public:
 private:
     struct Entry {
         StorePurchase purchase;
-        double due = 0;         // delivery time in this run
+        double due = 0;          // delivery time in this run
         bool delivered = false;  // handed to the game, answered Pending
     };
     struct Refund {
