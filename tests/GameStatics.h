@@ -4,6 +4,7 @@
 #include "level/GameManager.h"
 #include "map/BoxWall.h"
 #include "monetization/AnalyticHelper.h"
+#include "monetization/ProductDefine.h"
 #include "ui/layers/UICanvasController.h"
 #include "ui/level/GameoverController.h"
 #include "ui/level/UI_Booster.h"
@@ -17,6 +18,7 @@ inline void ResetGameStatics() {
     DataManager::ResetStatics();
     UICanvasController::Instance = nullptr;
     GameoverController::ResetStatics();
+    ProductDefine::ResetStatics();
     UI_Booster::ResetStatics();
     BoxWall::ResetStatics();
     AnalyticHelper::SetSink({});
