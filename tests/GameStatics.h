@@ -3,7 +3,9 @@
 #include "data/profile/DataManager.h"
 #include "level/GameManager.h"
 #include "map/BoxWall.h"
+#include "monetization/AdManager.h"
 #include "monetization/AnalyticHelper.h"
+#include "monetization/IAPPackController.h"
 #include "monetization/ProductDefine.h"
 #include "ui/layers/UICanvasController.h"
 #include "ui/level/GameoverController.h"
@@ -19,6 +21,8 @@ inline void ResetGameStatics() {
     UICanvasController::Instance = nullptr;
     GameoverController::ResetStatics();
     ProductDefine::ResetStatics();
+    IAPPackController::ResetStatics();
+    AdManager::instance = nullptr;
     UI_Booster::ResetStatics();
     BoxWall::ResetStatics();
     AnalyticHelper::SetSink({});

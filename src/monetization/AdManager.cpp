@@ -7,12 +7,15 @@
 using ks::AdEvent;
 using ks::Log;
 
+AdManager* AdManager::instance = nullptr;
+
 AdManager::AdManager(ks::AdsService& service, AdIds ids) : service_(service), ids_(std::move(ids)) {
     service_.SetListener([this](const AdEvent& e) { OnEvent(e); });
 }
 
 AdManager::~AdManager() {
     *alive_ = false;
+    if (instance == this) instance = nullptr;
     service_.SetListener({});
     if (interstitial_) service_.Destroy(interstitial_);
     for (int ad : RewardAds_) service_.Destroy(ad);

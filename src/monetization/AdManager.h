@@ -26,6 +26,9 @@ public:
         Busy,     // a video shows or a payout waits: one request at a time
     };
 
+    // The game's ads manager, set by whoever made it (screens reach it here); null when none.
+    static AdManager* instance;
+
     static constexpr double kMaxRetryDelay = 64;
     static constexpr double kPayoutDelay = 0.3;
     static constexpr double kLateEarnedWindow = 5;

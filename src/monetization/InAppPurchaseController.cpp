@@ -164,8 +164,6 @@ void InAppPurchaseController::OnRefunded(const ks::StorePurchase& purchase) {
                 const int take = std::min(r.amount, std::max(0, profile_.GetBaseItem(r.IndexReward)));
                 if (take > 0) profile_.UpdateBaseItem(r.IndexReward, -take);
             }
-            if (grant->setsStarterPack && profile_.GetBaseItem(USER_DATA_SIMPLE::IS_BOUGHT_STARTER_PACK) != 0)
-                profile_.UpdateBaseItem(USER_DATA_SIMPLE::IS_BOUGHT_STARTER_PACK, -1);
         }
         *it = "!" + purchase.transactionId;  // refunded: never taken back (or granted) again
         SaveGranted(ids);
