@@ -106,7 +106,11 @@ void ServiceOverlays::Build() {
                             if (inter_) inter_->SetActive(false);
                         }});
     store_->SetPresenter({[this](const StoreProduct& p) {
-                              if (price_) price_->SetText(p.id + "\n" + p.priceText);
+                              // The product's own name: the id after the store identifier.
+                              std::string name = p.id.substr(p.id.rfind('.') + 1);
+                              for (char& c : name)
+                                  if (c == '_') c = ' ';
+                              if (price_) price_->SetText(name + "\n" + p.priceText);
                               if (dialog_) dialog_->SetActive(true);
                           },
                           [this] {
