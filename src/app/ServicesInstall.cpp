@@ -4,17 +4,12 @@
 #include <memory>
 
 #include "app/App.h"
-#include "app/ServiceOverlays.h"
+#include "app/ServicesSystem.h"
 #include "data/profile/DataManager.h"
 #include "data/profile/UserProfileController.h"
-#include "monetization/AdManager.h"
 #include "monetization/AnalyticHelper.h"
-#include "monetization/IAPPackController.h"
-#include "monetization/InAppPurchaseController.h"
 #include "monetization/ProductDefine.h"
-#include "monetization/ProfilePurchases.h"
 #include "platform/core/Engine.h"
-#include "platform/core/EngineSystem.h"
 #include "platform/core/Log.h"
 #include "platform/render/AssetPaths.h"
 #include "platform/services/LocalAdsService.h"
@@ -23,79 +18,6 @@
 
 namespace ks {
 namespace {
-
-// Owns the services for the run and moves them on once a frame on real time, so a paused game
-// (time scale 0) still counts ad spacing and still pays a reward. The store controller starts once
-// the data manager (and so the profile) is there; the overlays are made again should a scene ever
-// take them away.
-class ServicesSystem final : public EngineSystem {
-public:
-    ServicesSystem(Engine& engine, std::unique_ptr<LocalAdsService> ads,
-                   std::unique_ptr<LocalStoreService> store, std::shared_ptr<LocalAnalyticsService> analytics,
-                   AdIds ids)
-        : engine_(engine), ads_(std::move(ads)), store_(std::move(store)), analytics_(std::move(analytics)) {
-        adManager_ = std::make_unique<AdManager>(*ads_, std::move(ids));
-        AdManager::instance = adManager_.get();
-        // A phone pauses the game below a full-screen ad and resumes it after.
-        ads_->SetPauseHook([this](bool paused) { engine_.SendApplicationPause(paused); });
-        adManager_->Open();
-    }
-    ~ServicesSystem() override {
-        if (IAPPackController::store == iap_.get()) IAPPackController::store = nullptr;
-        if (AdManager::instance == adManager_.get()) AdManager::instance = nullptr;
-        if (overlays_) overlays_->Detach();
-        // The engine is going: an ad destroyed now must not send pause hooks into its scene.
-        ads_->SetPauseHook({});
-        ads_->SetPresenter({});
-        store_->SetPresenter({});
-    }
-
-    void LateFrame() override {
-        if (!overlays_) overlays_ = ServiceOverlays::Create(engine_, *ads_, *store_, analytics_);
-        StartStoreWhenReady();
-        const double dt = engine_.time().unscaledDeltaTime;
-        adManager_->Tick(dt);
-        store_->Update(dt);
-        analytics_->Update(dt);
-    }
-
-    nlohmann::json Dump() const {
-        return {{"videos_loaded", adManager_->VideosLoaded()},
-                {"interstitial_loaded", adManager_->IsInterLoaded()},
-                {"ad_showing", ads_->IsShowing()},
-                {"reward_pending", adManager_->IsRewardPending()},
-                {"purchase_waiting", iap_ && iap_->IsPurchasePending()},
-                {"purchases_pending", store_->PendingCount()},
-                {"store_dialog", store_->DialogProduct() != nullptr},
-                {"store_initialized", iap_ && iap_->IsInitialized()}};
-    }
-
-private:
-    void StartStoreWhenReady() {
-        if (iap_ || !DataManager::instance || !DataManager::instance->userProfile ||
-            !DataManager::instance->dataShop)
-            return;
-        purchases_ = std::make_unique<ProfilePurchases>(*DataManager::instance->userProfile);
-        iap_ = std::make_unique<InAppPurchaseController>(
-            *store_, *purchases_, PurchaseGrants::Build(*DataManager::instance->dataShop));
-        iap_->SetUnclaimedHandler([](const std::string& id) {
-            // No screen is waiting (it closed, or the purchase came after a restart): the goods are
-            // granted already; the log says so until the layer manager shows the thank-you popup.
-            Log::Info("store: " + id + " granted with no screen waiting; Thannk you for you purchase!");
-        });
-        IAPPackController::store = iap_.get();
-        iap_->InitializePurchasing(ProductDefine::arr);
-    }
-
-    Engine& engine_;
-    std::unique_ptr<LocalAdsService> ads_;
-    std::unique_ptr<LocalStoreService> store_;
-    std::shared_ptr<LocalAnalyticsService> analytics_;
-    std::unique_ptr<AdManager> adManager_;
-    std::unique_ptr<ProfilePurchases> purchases_;
-    std::unique_ptr<InAppPurchaseController> iap_;
-    Ref<ServiceOverlays> overlays_;
-};
 
 std::string Field(const nlohmann::json& j, const char* key, std::string& error) {
     if (!j.is_object() || !j.contains(key) || !j[key].is_string() || j[key].get<std::string>().empty()) {

@@ -99,6 +99,11 @@ INSTANTIATE_TEST_SUITE_P(
         Tour{"ask_cancel", "watch", "ask",
              "tap BtnDemoBuyGems\nwait-shown StoreDialog\ntap BtnStoreCancel\nwait 0.5", 1000, 100},
         Tour{"refund", "watch", "refund", "tap BtnDemoBuyGems\nwait 5", 1000, 100},
+        // The gem button's place on the screen buys when nothing covers it, and not below a video.
+        Tour{"screen_tap_buys", "ask", "approve", "tap-screen 540 1036\nwait 0.5", 1000, 200},
+        Tour{"video_blocks_taps", "ask", "approve",
+             "tap BtnDemoVideo\nwait-shown AdOverlay\ntap-screen 540 1036\nwait 0.5\ntap BtnAdClose\nwait 6",
+             1000, 100},
         Tour{"starter", "watch", "approve", "tap BtnDemoBuyStarter\nwait 0.5", 11000, 400}),
     [](const auto& info) { return std::string(info.param.label); });
 
