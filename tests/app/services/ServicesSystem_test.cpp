@@ -64,5 +64,14 @@ TEST_F(Services, InterstitialSpacingCountsWhilePaused) {
     EXPECT_TRUE(UiAutomation::IsShown(engine, "InterstitialOverlay"));
 }
 
+// The overlays belong to the stand-ins, not to a scene: after a scene load they still show.
+TEST_F(Services, TheOverlaysSurviveASceneLoad) {
+    engine.RegisterScene("Empty", [](Engine&) {});
+    ASSERT_TRUE(engine.LoadScene("Empty"));
+    Steps(2);
+    ASSERT_EQ(AdManager::instance->ShowReward([] {}), AdManager::RewardRequest::Showing);
+    EXPECT_TRUE(UiAutomation::IsShown(engine, "AdOverlay"));
+}
+
 }  // namespace
 }  // namespace ks
