@@ -110,7 +110,7 @@ void BuildServicesDemo(ks::Engine& engine) {
     demo->gems = Label(*canvas, "TxtGems", "Gems: 0", 56, {0, 500});
     demo->message = Label(*canvas, "TxtDemoMessage", "", 44, {0, -620});
     ks::Ref<ServicesDemo> self = demo;
-    DemoButton(*canvas, "BtnDemoVideo", "ui/button_green", "Watch video: +50 coins", {0, 280})
+    DemoButton(*canvas, "BtnDemoVideo", "ui/button_green", "Watch video (+50)", {0, 280})
         ->onClick.AddListener([self] {
             if (self) self->WatchVideo();
         });
