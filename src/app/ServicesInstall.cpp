@@ -5,8 +5,6 @@
 
 #include "app/App.h"
 #include "app/ServicesSystem.h"
-#include "data/profile/DataManager.h"
-#include "data/profile/UserProfileController.h"
 #include "monetization/AnalyticHelper.h"
 #include "monetization/ProductDefine.h"
 #include "platform/core/Engine.h"
@@ -89,19 +87,6 @@ void InstallServices(App& app) {
         std::make_unique<LocalStoreService>(storeMode, storeDef), analytics,
         AdIds{settings.adsAppId, settings.bannerId, settings.interId, settings.videoId});
     app.AddStateProvider("services", [&system] { return system.Dump(); });
-    app.AddStateProvider("profile", [] {
-        const DataManager* dm = DataManager::instance;
-        if (!dm || !dm->userProfile) return nlohmann::json::object();
-        const UserProfileController& p = *dm->userProfile;
-        return nlohmann::json{{"coins", p.GetBaseItem(USER_DATA_SIMPLE::COIN)},
-                              {"gems", p.GetBaseItem(USER_DATA_SIMPLE::DIAMOND)},
-                              {"booster_hp", p.GetBaseItem(USER_DATA_SIMPLE::BOOSTER_HP)},
-                              {"booster_dmg", p.GetBaseItem(USER_DATA_SIMPLE::BOOSTER_DMG)},
-                              {"booster_armor", p.GetBaseItem(USER_DATA_SIMPLE::BOOSTER_ARMOR)},
-                              {"booster_ms", p.GetBaseItem(USER_DATA_SIMPLE::BOOSTER_MS)},
-                              {"new_crates", p.GetBaseItem(USER_DATA_SIMPLE::AMOUNT_CRATE_NEW)},
-                              {"starter_bought", p.dataPlayer.isBoughtStarterPack}};
-    });
 }
 
 }  // namespace ks

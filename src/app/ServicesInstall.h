@@ -19,7 +19,7 @@ bool LoadServicesSettings(const std::string& path, ServicesSettings& out, std::s
 
 // Installs the local ads, store and analytics stand-ins with the data folder, their overlays, the
 // ads manager and the store controller (started once the data manager is there), the "services"
-// and "profile" sections of dump, and routes AnalyticHelper to the analytics service. The modes
+// section of dump, and routes AnalyticHelper to the analytics service. The modes
 // come from --ads and --store (ask in a window; watch and approve headless).
 void InstallServices(App& app);
 
