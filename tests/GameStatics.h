@@ -3,7 +3,10 @@
 #include "data/profile/DataManager.h"
 #include "level/GameManager.h"
 #include "map/BoxWall.h"
+#include "monetization/AdManager.h"
 #include "monetization/AnalyticHelper.h"
+#include "monetization/IAPPackController.h"
+#include "monetization/ProductDefine.h"
 #include "ui/layers/UICanvasController.h"
 #include "ui/level/GameoverController.h"
 #include "ui/level/UI_Booster.h"
@@ -17,6 +20,9 @@ inline void ResetGameStatics() {
     DataManager::ResetStatics();
     UICanvasController::Instance = nullptr;
     GameoverController::ResetStatics();
+    ProductDefine::ResetStatics();
+    IAPPackController::ResetStatics();
+    AdManager::instance = nullptr;
     UI_Booster::ResetStatics();
     BoxWall::ResetStatics();
     AnalyticHelper::SetSink({});

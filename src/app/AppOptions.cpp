@@ -71,6 +71,11 @@ std::optional<AppOptions> ParseAppOptions(int argc, char** argv, std::string& er
     cli.add_option("--record", o.recordPath, "Write the seed, the options and every input event to this file")
         ->check(kNotEmpty);
     cli.add_option("--replay", o.replayPath, "Play a file written by --record, headless")->check(kNotEmpty);
+    cli.add_option("--ads", o.adsMode, "How the local ads answer: ask, watch, skip, fail, slow or none")
+        ->check(CLI::IsMember({"ask", "watch", "skip", "fail", "slow", "none"}));
+    cli.add_option("--store", o.storeMode,
+                   "How the local store answers: ask, approve, decline, slow, refund or fail")
+        ->check(CLI::IsMember({"ask", "approve", "decline", "slow", "refund", "fail"}));
     const std::string seeHelp = "\n(korvane --help lists the options)\n";
     try {
         cli.parse(argc, argv);

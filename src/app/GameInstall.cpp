@@ -13,13 +13,12 @@
 #include "app/demo/framework/FrameworkDemo.h"
 #include "app/demo/gallery/UIGallery.h"
 #include "app/scenes/GamePlayScene.h"
+#include "app/scenes/ServicesDemoScene.h"
 #include "data/profile/DataManager.h"
 #include "data/profile/ProfileReport.h"
 #include "data/timers/ProfileClock.h"
-#include "monetization/AnalyticHelper.h"
 #include "platform/core/WallClock.h"
 #include "platform/input/ScriptNumbers.h"
-#include "platform/services/LocalAnalyticsService.h"
 
 namespace ks {
 namespace {
@@ -57,13 +56,11 @@ void InstallClockForward(App& app) {
 
 void InstallGame(App& app) {
     InstallPlatform(app);
-    // Analytics go to the local stand-in: one JSON line an event in the data folder.
-    auto analytics = std::make_shared<LocalAnalyticsService>(app.dataDir() + "/analytics.jsonl");
-    AnalyticHelper::SetSink([analytics](std::string_view name) { analytics->LogEvent(name); });
     RegisterWorldDemoScene(app.engine());
     RegisterFrameworkDemoScene(app.engine());
     RegisterUIGalleryScene(app.engine());
     RegisterGamePlayScene(app.engine());
+    RegisterServicesDemoScene(app.engine());
     if (app.options().level) SetGamePlayStartLevel(*app.options().level);
     app.AddReportFiller([&app](nlohmann::json& report) {
         if (app.engine().activeSceneName() != "GamePlay") return;

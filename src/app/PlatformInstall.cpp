@@ -1,6 +1,7 @@
 #include "app/PlatformInstall.h"
 
 #include "app/App.h"
+#include "app/ServicesInstall.h"
 #include "platform/anim/AnimationSystem.h"
 #include "platform/anim/TweenManager.h"
 #include "platform/audio/AudioSystem.h"
@@ -114,6 +115,8 @@ void InstallPlatform(App& app) {
     AudioSettings audio;
     audio.folder = AssetPaths::Resolve("audio");
     engine.AddSystem<AudioSystem>(app.CreateAudioOutput(), audio);
+    // Ads, store and analytics: the local stand-ins with the data folder.
+    InstallServices(app);
 
     ScriptRunner& script = app.script();
     script.RegisterCommand(

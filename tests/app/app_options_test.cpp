@@ -33,22 +33,21 @@ TEST_P(RefusedOption, SaysWhichOptionAndWhyInAShortLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, RefusedOption,
-    ::testing::Values(Refused{{"--seed", "-3"}, "--seed: \"-3\" is not a whole number"},
-                      Refused{{"--seed", "18446744073709551616"}, "--seed:"},
-                      Refused{{"--seed", "0x10"}, "--seed:"}, Refused{{"--frames", "-1"}, "--frames: \"-1\""},
-                      Refused{{"--frames", "9223372036854775808"}, "--frames:"},
-                      Refused{{"--frames", "1.5"}, "--frames:"},
-                      Refused{{"--max-seconds", "nan"}, "--max-seconds: \"nan\" is not a number of seconds"},
-                      Refused{{"--max-seconds", "inf"}, "--max-seconds:"},
-                      Refused{{"--max-seconds", "1e999"}, "--max-seconds:"},
-                      Refused{{"--max-seconds", "-0.5"}, "--max-seconds:"},
-                      Refused{{"--level", "-1"}, "--level:"}, Refused{{"--level", "1.0"}, "--level:"},
-                      Refused{{"--level", "99999999999"}, "--level:"},
-                      Refused{{"--data-dir", ""}, "--data-dir: must not be empty"},
-                      Refused{{"--assets", ""}, "--assets: must not be empty"},
-                      Refused{{"--script", ""}, "--script: must not be empty"},
-                      Refused{{"--report", ""}, "--report: must not be empty"},
-                      Refused{{"--no-such-option"}, "--no-such-option"}));
+    ::testing::Values(
+        Refused{{"--seed", "-3"}, "--seed: \"-3\" is not a whole number"},
+        Refused{{"--seed", "18446744073709551616"}, "--seed:"}, Refused{{"--seed", "0x10"}, "--seed:"},
+        Refused{{"--frames", "-1"}, "--frames: \"-1\""},
+        Refused{{"--frames", "9223372036854775808"}, "--frames:"}, Refused{{"--frames", "1.5"}, "--frames:"},
+        Refused{{"--max-seconds", "nan"}, "--max-seconds: \"nan\" is not a number of seconds"},
+        Refused{{"--max-seconds", "inf"}, "--max-seconds:"},
+        Refused{{"--max-seconds", "1e999"}, "--max-seconds:"},
+        Refused{{"--max-seconds", "-0.5"}, "--max-seconds:"}, Refused{{"--level", "-1"}, "--level:"},
+        Refused{{"--level", "1.0"}, "--level:"}, Refused{{"--level", "99999999999"}, "--level:"},
+        Refused{{"--data-dir", ""}, "--data-dir: must not be empty"},
+        Refused{{"--assets", ""}, "--assets: must not be empty"},
+        Refused{{"--script", ""}, "--script: must not be empty"},
+        Refused{{"--report", ""}, "--report: must not be empty"}, Refused{{"--ads", "maybe"}, "--ads"},
+        Refused{{"--store", "free"}, "--store"}, Refused{{"--no-such-option"}, "--no-such-option"}));
 
 TEST(AppOptions, AcceptsEveryBoundAndPlainValues) {
     std::string error;
@@ -67,6 +66,11 @@ TEST(AppOptions, AcceptsEveryBoundAndPlainValues) {
     EXPECT_EQ(o->seed, 0u);
     EXPECT_EQ(o->frames, 0);
     EXPECT_FALSE(o->level);
+    EXPECT_TRUE(o->adsMode.empty());
+    o = Parse({"--ads", "slow", "--store", "refund"}, error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_EQ(o->adsMode, "slow");
+    EXPECT_EQ(o->storeMode, "refund");
 }
 
 }  // namespace

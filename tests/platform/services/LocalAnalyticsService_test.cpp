@@ -48,12 +48,12 @@ TEST_P(AnalyticsNames, EachEventIsOneJsonLineThatReadsBack) {
     service.LogEvent("LEVEL_PLAYED_1");
     service.LogEvent(GetParam().name);
     service.LogScreen("Lobby");
+    service.Flush();
     const std::vector<nlohmann::json> lines = Lines();
     ASSERT_EQ(lines.size(), 3u);
-    EXPECT_EQ(lines[0], (nlohmann::json{{"kind", "event"}, {"name", "LEVEL_PLAYED_1"}, {"unix_ms", 1234}}));
-    EXPECT_EQ(lines[1]["name"], GetParam().readBack);
-    EXPECT_EQ(lines[2]["kind"], "screen");
-    EXPECT_EQ(lines[2]["name"], "Lobby");
+    EXPECT_EQ(lines[0], (nlohmann::json{{"time", "1970-01-01T00:00:01.234Z"}, {"event", "LEVEL_PLAYED_1"}}));
+    EXPECT_EQ(lines[1]["event"], GetParam().readBack);
+    EXPECT_EQ(lines[2]["screen"], "Lobby");
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, AnalyticsNames,
@@ -73,9 +73,9 @@ TEST_F(Analytics, LinesAreAppendedAcrossServicesOnTheSameFile) {
     ks::LocalAnalyticsService(path).LogEvent("second");
     const std::vector<nlohmann::json> lines = Lines();
     ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(lines[0]["name"], "first");
-    EXPECT_EQ(lines[1]["name"], "second");
-    EXPECT_GT(lines[1]["unix_ms"].get<int64_t>(), 0);
+    EXPECT_EQ(lines[0]["event"], "first");
+    EXPECT_EQ(lines[1]["event"], "second");
+    EXPECT_GT(lines[1]["time"].get<std::string>(), "2020");
 }
 
 TEST_F(Analytics, AnUnwritableFileDropsEventsWithOneWarning) {
@@ -85,9 +85,41 @@ TEST_F(Analytics, AnUnwritableFileDropsEventsWithOneWarning) {
     });
     ks::LocalAnalyticsService service((dir / "missing" / "analytics.jsonl").string());
     service.LogEvent("a");
+    service.Flush();
     service.LogEvent("b");
+    service.Flush();
     ASSERT_EQ(warnings.size(), 1u);
     EXPECT_NE(warnings[0].find("missing"), std::string::npos);
+}
+
+// Lines wait in memory until a second of real time has passed, or a pause or quit writes them.
+TEST_F(Analytics, LinesAreWrittenEverySecondAndAtQuit) {
+    const std::string path = (dir / "analytics.jsonl").string();
+    {
+        ks::LocalAnalyticsService service(path, [] { return int64_t{0}; });
+        service.LogEvent("a");
+        service.Update(0.5);
+        EXPECT_TRUE(Lines().empty());
+        service.Update(0.5);
+        ASSERT_EQ(Lines().size(), 1u);
+        service.LogEvent("b");
+    }
+    const std::vector<nlohmann::json> lines = Lines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[1]["event"], "b");
+}
+
+struct UtcCase {
+    int64_t unixMillis;
+    const char* text;
+};
+
+TEST(AnalyticsTime, UtcTextIsIso8601WithMilliseconds) {
+    const UtcCase cases[] = {{0, "1970-01-01T00:00:00.000Z"},
+                             {951782400000, "2000-02-29T00:00:00.000Z"},
+                             {1798156845120, "2026-12-25T00:00:45.120Z"},
+                             {-1, "1969-12-31T23:59:59.999Z"}};
+    for (const UtcCase& c : cases) EXPECT_EQ(ks::LocalAnalyticsService::FormatUtc(c.unixMillis), c.text);
 }
 
 TEST_F(Analytics, FetchReportsTheScriptedOutcome) {
