@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/anim/SkeletonRenderer.h"
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/framework/Health.h"
 #include "platform/render/SpriteRenderer.h"
@@ -41,17 +42,16 @@ void HurtFlashEffect::Flash() {
 }
 
 ks::Routine HurtFlashEffect::I_ShowGetHurt() {
-    float phase = 1.0f;
-    Apply(phase);
-    // A zero or negative step would never fade: such a flash is a single frame.
-    const float step = std::max(interval, 0.0f);
-    while (step > 0.0f && phase > 0.0f) {
+    Apply(1.0f);
+    // Lowered by 4 x interval each interval: gone in a quarter of a second whatever the steps, and
+    // measured on the clock, so that frames longer than the interval do not stretch it.
+    const double start = engine().time().time;
+    const double step = std::max(interval, 1e-4f);
+    for (float phase = 1.0f; phase > 0.0f;) {
         co_await ks::WaitForSeconds{step};
-        phase -= 4.0f * step;
+        phase = 1.0f - 4.0f * static_cast<float>(engine().time().time - start);
         Apply(std::max(phase, 0.0f));
     }
-    if (step <= 0.0f) co_await ks::NextFrame{};
-    Apply(0.0f);
     coHurtEffect = 0;
 }
 
