@@ -6,6 +6,7 @@
 #include "combat/DropItemWhenDie.h"
 #include "combat/HealthAndGunStateBar.h"
 #include "combat/HurtFlashEffect.h"
+#include "combat/IceCube.h"
 #include "combat/ItemDrop.h"
 #include "level/DataResourceInGame.h"
 #include "platform/core/Engine.h"
@@ -51,6 +52,7 @@ void HazardTemplates::Register(ks::Engine& engine, const DataResourceInGame& res
     }
     if (!resources.itemDrop.empty()) t.Register(resources.itemDrop, ItemDrop::BuildTemplate);
     if (!resources.Warning.empty()) t.Register(resources.Warning, BuildWarning);
+    t.Register(kIcePatch, IceCube::BuildTemplate);
     for (const std::string& name : resources.listTemplateCharacterInGame)
         t.AddPart(name, kPart, [](ks::GameObject& root) { AddCharacterHazards(root, true, false); });
     for (const std::string& name : resources.listEnemy)

@@ -1,0 +1,104 @@
+// Ice patches, lava pools, teleporters and footprints.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "CombatFixture.h"
+#include "combat/HazardTemplates.h"
+#include "combat/IceCube.h"
+#include "combat/SpawIce.h"
+#include "platform/render/SpriteRenderer.h"
+
+namespace {
+
+using combat_test::CombatFixture;
+
+class Hazards : public CombatFixture {
+protected:
+    Hazards() { HazardTemplates::Register(engine, resources); }
+
+    // A soldier walking at 5.
+    ks::Character* Soldier(ks::Vec2 at) {
+        CharacterStat s = GunStat();
+        s.moveSpeed = 5.0f;
+        ks::Character* c = MakeCharacter("Soldier", at, ks::CharacterType::Player, s);
+        c->gameObject().GetComponent<ks::CharacterMovement>()->SetWalkSpeed(5.0f);
+        return c;
+    }
+    float SpeedOf(ks::Character* c) {
+        return c->gameObject().GetComponent<ks::CharacterMovement>()->movementSpeed;
+    }
+
+    IceCube* Ice(ks::Vec2 at, float life = 100.0f) {
+        ks::GameObject* spawner = engine.scene().CreateObject("IceMarker");
+        spawner->transform().SetPosition(at);
+        auto* spawn = spawner->AddComponent<SpawIce>();
+        spawn->spawnOnStart = false;
+        ks::GameObject* patch = spawn->CallSpawIce();
+        auto* ice = patch->GetComponent<IceCube>();
+        ice->SlowPercent = 40.0f;
+        ice->Life_time = life;
+        return ice;
+    }
+};
+
+// Two patches overlapping (patch radius 1): the second one starts while the soldier is slowed in the
+// first, and still the soldier gets its own speed back once it is on neither.
+TEST_F(Hazards, OverlappingIceSlowsOnceAndGivesTheSpeedBack) {
+    ks::Character* soldier = Soldier({0.0f, 0.0f});
+    Ice({0.0f, 0.0f});
+    Frames(2);
+    EXPECT_FLOAT_EQ(SpeedOf(soldier), 2.0f);
+    Ice({1.2f, 0.0f});
+    Frames(2);
+    EXPECT_FLOAT_EQ(SpeedOf(soldier), 2.0f);
+    // In the second only.
+    soldier->transform().SetPosition({2.0f, 0.0f});
+    Frames(2);
+    EXPECT_FLOAT_EQ(SpeedOf(soldier), 2.0f);
+    soldier->transform().SetPosition({6.0f, 0.0f});
+    Frames(2);
+    EXPECT_FLOAT_EQ(SpeedOf(soldier), 5.0f);
+    // And back onto the first.
+    soldier->transform().SetPosition({-0.5f, 0.0f});
+    Frames(2);
+    EXPECT_FLOAT_EQ(SpeedOf(soldier), 2.0f);
+}
+
+TEST_F(Hazards, IceMeltingUnderTheSoldierGivesTheSpeedBack) {
+    ks::Character* soldier = Soldier({0.0f, 0.0f});
+    IceCube* ice = Ice({0.0f, 0.0f}, 1.0f);
+    ks::Ref<IceCube> ref(ice);
+    Frames(2);
+    EXPECT_FLOAT_EQ(SpeedOf(soldier), 2.0f);
+    // Alive for its second, then the spots fade (0.5 s), then the last one and the patch (0.5 s).
+    Run(1.2f);
+    EXPECT_TRUE(ice->IsFading());
+    EXPECT_FLOAT_EQ(SpeedOf(soldier), 2.0f);
+    Run(1.0f);
+    EXPECT_FALSE(ref);
+    EXPECT_FLOAT_EQ(SpeedOf(soldier), 5.0f);
+}
+
+// A patch with fewer than five spots (or none) still fades and goes.
+TEST_F(Hazards, IceWithFewSpotsStillFadesAway) {
+    for (size_t keep : {size_t{0}, size_t{1}, size_t{3}}) {
+        SCOPED_TRACE(keep);
+        IceCube* ice = Ice({20.0f, 0.0f}, 0.1f);
+        ice->iceSpots.resize(keep);
+        ks::Ref<IceCube> ref(ice);
+        Run(1.3f);
+        EXPECT_FALSE(ref);
+    }
+}
+
+TEST_F(Hazards, IceIgnoresEnemies) {
+    ks::Character* enemy = MakeCharacter("Rifle", {0.0f, 0.0f}, ks::CharacterType::AI);
+    const float before = SpeedOf(enemy);
+    Ice({0.0f, 0.0f});
+    Frames(2);
+    EXPECT_FLOAT_EQ(SpeedOf(enemy), before);
+}
+
+}  // namespace
