@@ -8,6 +8,8 @@
 #include "combat/HazardTemplates.h"
 #include "combat/IceCube.h"
 #include "combat/SpawIce.h"
+#include "combat/Teleporter.h"
+#include "platform/framework/FrameworkEvents.h"
 #include "platform/render/SpriteRenderer.h"
 
 namespace {
@@ -99,6 +101,101 @@ TEST_F(Hazards, IceIgnoresEnemies) {
     Ice({0.0f, 0.0f});
     Frames(2);
     EXPECT_FLOAT_EQ(SpeedOf(enemy), before);
+}
+
+// Two pads, A at the origin and B ten units to the right, each the other's destination.
+class Teleporters : public Hazards {
+protected:
+    Teleporter* Pad(const char* name, ks::Vec2 at) {
+        ks::GameObject* o = engine.scene().CreateObject(name);
+        o->transform().SetPosition(at);
+        o->AddComponent<ks::Rigidbody2D>()->SetBodyType(ks::BodyType::Kinematic);
+        auto* c = o->AddComponent<ks::CircleCollider2D>();
+        c->SetRadius(0.5f);
+        c->SetTrigger(true);
+        auto* pad = o->AddComponent<Teleporter>();
+        pad->autoActivation = true;
+        return pad;
+    }
+    void Pair() {
+        a = Pad("A", {0.0f, 0.0f});
+        b = Pad("B", {10.0f, 0.0f});
+        a->Destination = b;
+        b->Destination = a;
+    }
+    static float X(ks::Character* c) { return c->transform().position().x; }
+
+    Teleporter* a = nullptr;
+    Teleporter* b = nullptr;
+};
+
+TEST_F(Teleporters, ArrivalIsNotSentBackUntilItHasLeft) {
+    Pair();
+    ks::Character* soldier = Soldier({0.0f, 0.0f});
+    Frames(3);
+    EXPECT_FLOAT_EQ(X(soldier), 10.0f);
+    Frames(10);
+    EXPECT_FLOAT_EQ(X(soldier), 10.0f);
+    soldier->transform().SetPosition({14.0f, 0.0f});
+    Frames(3);
+    soldier->transform().SetPosition({10.0f, 0.0f});
+    Frames(3);
+    EXPECT_FLOAT_EQ(X(soldier), 0.0f);
+    Frames(10);
+    EXPECT_FLOAT_EQ(X(soldier), 0.0f);
+    EXPECT_EQ(soldier->conditionState, ks::CharacterCondition::Normal);
+}
+
+TEST_F(Teleporters, PadForTheSoldierNeitherMovesNorRemembersAnEnemy) {
+    Pair();
+    ks::Character* enemy = MakeCharacter("Rifle", {0.0f, 0.0f}, ks::CharacterType::AI);
+    Frames(3);
+    EXPECT_FLOAT_EQ(X(enemy), 0.0f);
+    EXPECT_FALSE(a->_player);
+    // A button press later sends nobody.
+    a->TriggerButtonAction();
+    Frames(3);
+    EXPECT_FLOAT_EQ(X(enemy), 0.0f);
+}
+
+TEST_F(Teleporters, DeathDuringTheFadeStaysDeath) {
+    Pair();
+    a->FadeToBlack = true;
+    a->FadeDuration = 0.3f;
+    ks::Character* soldier = Soldier({0.0f, 0.0f});
+    Frames(3);
+    EXPECT_FLOAT_EQ(X(soldier), 10.0f);
+    EXPECT_EQ(soldier->conditionState, ks::CharacterCondition::Frozen);
+    soldier->health()->Kill();
+    Run(1.5f);
+    EXPECT_FALSE(a->IsTeleporting());
+    EXPECT_EQ(soldier->conditionState, ks::CharacterCondition::Dead);
+}
+
+TEST_F(Teleporters, SwitchedOffMidJumpGivesBackCameraFadeAndCondition) {
+    Pair();
+    a->FadeToBlack = true;
+    a->TeleportCamera = true;
+    a->FadeDuration = 0.3f;
+    std::vector<bool> fades;
+    std::vector<ks::CameraEventType> camera;
+    const auto fadeId =
+        engine.events().Register<ks::FadeEvent>([&](const ks::FadeEvent& e) { fades.push_back(e.fadeOut); });
+    const auto camId = engine.events().Register<ks::CameraEvent>(
+        [&](const ks::CameraEvent& e) { camera.push_back(e.eventType); });
+    ks::Character* soldier = Soldier({0.0f, 0.0f});
+    Frames(3);
+    ASSERT_TRUE(a->IsTeleporting());
+    a->SetEnabled(false);
+    EXPECT_EQ(soldier->conditionState, ks::CharacterCondition::Normal);
+    EXPECT_EQ(fades, (std::vector<bool>{true, false}));
+    EXPECT_EQ(camera, (std::vector<ks::CameraEventType>{ks::CameraEventType::StopFollowing,
+                                                        ks::CameraEventType::StartFollowing}));
+    // Nothing is given back a second time.
+    Run(1.5f);
+    EXPECT_EQ(fades.size(), 2u);
+    engine.events().Unregister<ks::FadeEvent>(fadeId);
+    engine.events().Unregister<ks::CameraEvent>(camId);
 }
 
 }  // namespace
