@@ -4,10 +4,12 @@
 
 #include "combat/DieObject.h"
 #include "combat/DropItemWhenDie.h"
+#include "combat/FootStepController.h"
 #include "combat/HealthAndGunStateBar.h"
 #include "combat/HurtFlashEffect.h"
 #include "combat/IceCube.h"
 #include "combat/ItemDrop.h"
+#include "combat/LavaArea.h"
 #include "level/DataResourceInGame.h"
 #include "platform/core/Engine.h"
 #include "platform/framework/Character.h"
@@ -35,7 +37,11 @@ void AddCharacterHazards(ks::GameObject& root, bool player, bool drops) {
     bar->HealthBarOffset = {0.0f, (circle ? circle->radius() : 0.4f) + kBarGap};
     bar->barColor = player ? 1 : 0;
     auto* flash = root.AddComponent<HurtFlashEffect>();
-    if (auto* c = root.GetComponent<ks::Character>()) flash->body = &c->modelObject();
+    if (auto* c = root.GetComponent<ks::Character>()) {
+        flash->body = &c->modelObject();
+        // Bosses stride without prints.
+        if (player || drops) FootStepController::AddTo(root, c->modelObject());
+    }
     if (drops) root.AddComponent<DropItemWhenDie>();
 }
 
@@ -53,6 +59,7 @@ void HazardTemplates::Register(ks::Engine& engine, const DataResourceInGame& res
     if (!resources.itemDrop.empty()) t.Register(resources.itemDrop, ItemDrop::BuildTemplate);
     if (!resources.Warning.empty()) t.Register(resources.Warning, BuildWarning);
     t.Register(kIcePatch, IceCube::BuildTemplate);
+    t.Register(kLavaPool, LavaArea::BuildTemplate);
     for (const std::string& name : resources.listTemplateCharacterInGame)
         t.AddPart(name, kPart, [](ks::GameObject& root) { AddCharacterHazards(root, true, false); });
     for (const std::string& name : resources.listEnemy)

@@ -5,10 +5,14 @@
 #include <vector>
 
 #include "CombatFixture.h"
+#include "combat/FootStep.h"
+#include "combat/FootStepController.h"
 #include "combat/HazardTemplates.h"
 #include "combat/IceCube.h"
+#include "combat/LavaArea.h"
 #include "combat/SpawIce.h"
 #include "combat/Teleporter.h"
+#include "platform/framework/DamageOnTouch.h"
 #include "platform/framework/FrameworkEvents.h"
 #include "platform/render/SpriteRenderer.h"
 
@@ -196,6 +200,112 @@ TEST_F(Teleporters, SwitchedOffMidJumpGivesBackCameraFadeAndCondition) {
     EXPECT_EQ(fades.size(), 2u);
     engine.events().Unregister<ks::FadeEvent>(fadeId);
     engine.events().Unregister<ks::CameraEvent>(camId);
+}
+
+// A boss attack that owns lava pools.
+class LavaAttack : public ks::Behaviour, public LavaOwner {
+public:
+    int DamageLava() const override { return 7; }
+    void StoreLava(LavaArea& area) override { stored.emplace_back(&area); }
+    std::vector<ks::Ref<LavaArea>> stored;
+};
+
+class Lava : public Hazards {
+protected:
+    LavaArea* Pool(ks::Behaviour* owner) {
+        ks::GameObject* o = engine.Instantiate(HazardTemplates::kLavaPool);
+        auto* lava = o->GetComponent<LavaArea>();
+        lava->InitData(owner);
+        return lava;
+    }
+};
+
+// lifeTime 3 with a 1-second fade: fading from 2 s, back with its attack at 3.
+TEST_F(Lava, BurnsFadesAndGoesBackToItsAttack) {
+    auto* attack = engine.scene().CreateObject("Boss")->AddComponent<LavaAttack>();
+    LavaArea* lava = Pool(attack);
+    EXPECT_EQ(lava->listDamageOnTouch[0]->damageCaused, 7);
+    Run(1.9f);
+    EXPECT_FALSE(lava->isFaded);
+    Run(0.2f);
+    EXPECT_TRUE(lava->isFaded);
+    EXPECT_TRUE(lava->gameObject().activeSelf());
+    Run(1.0f);
+    EXPECT_FALSE(lava->gameObject().activeSelf());
+    ASSERT_EQ(attack->stored.size(), 1u);
+    EXPECT_EQ(attack->stored[0].Get(), lava);
+    // Taken out again it starts over.
+    lava->gameObject().SetActive(true);
+    EXPECT_FALSE(lava->isFaded);
+    EXPECT_FLOAT_EQ(lava->counterLifeTime, 3.0f);
+}
+
+TEST_F(Lava, PoolWhoseAttackIsGoneOnlyDeactivates) {
+    ks::GameObject* boss = engine.scene().CreateObject("Boss");
+    LavaArea* lava = Pool(boss->AddComponent<LavaAttack>());
+    engine.scene().Destroy(boss);
+    Frames(1);
+    Run(3.2f);
+    EXPECT_FALSE(lava->gameObject().activeSelf());
+}
+
+class FootPrints : public Hazards {
+protected:
+    FootPrints() {
+        walker = Soldier({0.0f, 0.0f});
+        steps = FootStepController::AddTo(walker->gameObject(), *walker->model);
+    }
+    std::vector<ks::GameObject*> Shown() {
+        std::vector<ks::GameObject*> out;
+        for (FootStep* f : engine.scene().FindObjectsOfType<FootStep>(false)) out.push_back(&f->gameObject());
+        return out;
+    }
+    ks::Character* walker = nullptr;
+    FootStepController* steps = nullptr;
+};
+
+// 3.5 units in small strides: three prints, left and right in turn, lying where they were made.
+TEST_F(FootPrints, WalkLeavesAlternatingPrintsOnTheGround) {
+    Frames(1);
+    std::vector<std::string> feet;
+    for (int i = 1; i <= 35; ++i) {
+        walker->transform().SetPosition({0.1f * static_cast<float>(i), 0.0f});
+        Frames(1);
+    }
+    const std::vector<ks::GameObject*> shown = Shown();
+    ASSERT_EQ(shown.size(), 3u);
+    for (ks::GameObject* o : shown) {
+        EXPECT_EQ(o->transform().parent(), nullptr);
+        feet.push_back(o->GetComponent<ks::SpriteRenderer>()->sprite);
+    }
+    EXPECT_NE(feet[0], feet[1]);
+    EXPECT_EQ(feet[0], feet[2]);
+}
+
+// The body turns, the root does not: a print takes the body's facing.
+TEST_F(FootPrints, PrintsFaceWhereTheBodyFaces) {
+    Frames(1);
+    walker->model->transform().SetRotation(90.0f);
+    walker->transform().SetPosition({0.0f, 1.1f});
+    Frames(1);
+    const std::vector<ks::GameObject*> shown = Shown();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_NEAR(shown[0]->transform().rotation(), 0.0f, 1e-3f);
+    // The print stays when the walker goes on.
+    const ks::Vec2 at = shown[0]->transform().position();
+    walker->transform().SetPosition({0.0f, 1.5f});
+    Frames(1);
+    EXPECT_EQ(shown[0]->transform().position(), at);
+}
+
+TEST_F(FootPrints, FadedPrintsAreUsedAgain) {
+    Frames(1);
+    for (int i = 1; i <= 4; ++i) {
+        walker->transform().SetPosition({1.05f * static_cast<float>(i), 0.0f});
+        Run(1.1f);
+    }
+    // Each print had faded before the next one of its foot: one print a foot was ever made.
+    EXPECT_EQ(steps->ListStep.size(), 2u);
 }
 
 }  // namespace
