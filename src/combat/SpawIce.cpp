@@ -1,6 +1,8 @@
 #include "combat/SpawIce.h"
 
+#include "combat/IceCube.h"
 #include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 
 ks::GameObject* SpawIce::CallSpawIce() {
@@ -11,7 +13,12 @@ ks::GameObject* SpawIce::CallSpawIce() {
     ks::InstantiateParams at;
     at.position = transform().position();
     at.rotation = 0.0f;
-    return engine().Instantiate(IceSpot, at);
+    ks::GameObject* patch = engine().Instantiate(IceSpot, at);
+    if (auto* ice = patch ? patch->GetComponent<IceCube>() : nullptr) {
+        if (SlowPercent > 0.0f) ice->SlowPercent = SlowPercent;
+        if (Life_time > 0.0f) ice->Life_time = Life_time;
+    }
+    return patch;
 }
 
 void SpawIce::Start() {

@@ -48,6 +48,7 @@ void Teleporter::RemoveFromIgnoreList(const ks::GameObject* object) {
 
 void Teleporter::TriggerEnter(ks::GameObject* object) {
     if (!object || IsIgnored(object)) return;
+    requiresPlayerType = OnlyAffectsPlayer;
     auto* c = object->GetComponent<ks::Character>();
     const bool isPlayer = c && c->characterType == ks::CharacterType::Player;
     // A pad for the soldier remembers nobody else: an enemy walking on it must not be sent later.
