@@ -12,9 +12,11 @@
 #include "combat/LavaArea.h"
 #include "combat/SpawIce.h"
 #include "combat/Teleporter.h"
+#include "level/LevelBuilder.h"
 #include "platform/framework/DamageOnTouch.h"
 #include "platform/framework/FrameworkEvents.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/tilemap/TiledMap.h"
 
 namespace {
 
@@ -306,6 +308,45 @@ TEST_F(FootPrints, FadedPrintsAreUsedAgain) {
     }
     // Each print had faded before the next one of its foot: one print a foot was ever made.
     EXPECT_EQ(steps->ListStep.size(), 2u);
+}
+
+// The map's markers: two pads naming each other, one naming nothing, and a patch of ice.
+TEST_F(Teleporters, MapMarkersBecomePairedPadsAndIce) {
+    auto map = std::make_shared<ks::TiledMap>();
+    map->path = "fixture.tmj";
+    ks::TiledObjectLayer layer{"Markers", true, {}, {}};
+    auto marker = [&layer](int id, const char* type, ks::Vec2 at, int destination) {
+        ks::Marker m;
+        m.id = id;
+        m.type = type;
+        m.name = type + std::to_string(id);
+        m.position = at;
+        if (destination != 0) m.properties.Set("Destination", ks::PropertyValue::Object(destination));
+        layer.markers.push_back(m);
+    };
+    marker(1, "Teleporter", {0.0f, 0.0f}, 2);
+    marker(2, "Teleporter", {10.0f, 0.0f}, 1);
+    marker(3, "Teleporter", {20.0f, 0.0f}, 7);
+    marker(4, "SpawIce", {30.0f, 0.0f}, 0);
+    map->objectLayers.push_back(std::move(layer));
+    resources.listLevels = {"Level_Fixture"};
+    engine.templates().Register("Level_Fixture",
+                                [map](ks::GameObject& root) { LevelBuilder::Build(root, map); });
+    HazardTemplates::Register(engine, resources);
+    ks::GameObject* level = engine.Instantiate("Level_Fixture");
+    ASSERT_NE(level, nullptr);
+    auto pads = level->GetComponentsInChildren<Teleporter>(true);
+    ASSERT_EQ(pads.size(), 3u);
+    EXPECT_EQ(pads[0]->Destination.Get(), pads[1]);
+    EXPECT_EQ(pads[1]->Destination.Get(), pads[0]);
+    EXPECT_FALSE(pads[2]->Destination);
+    // The soldier stepping on the first pad goes to the second; the ice slows it at the marker.
+    ks::Character* soldier = Soldier({0.0f, 0.0f});
+    Frames(3);
+    EXPECT_FLOAT_EQ(X(soldier), 10.0f);
+    soldier->transform().SetPosition({30.0f, 0.0f});
+    Frames(3);
+    EXPECT_FLOAT_EQ(SpeedOf(soldier), 2.0f);
 }
 
 }  // namespace
