@@ -9,6 +9,7 @@
 #include "data/profile/UserProfileController.h"
 #include "level/CharacterStat.h"
 #include "level/LevelManager.h"
+#include "level/LightPooling.h"
 #include "level/ObjectPoolManager.h"
 #include "monetization/AnalyticHelper.h"
 #include "platform/core/Engine.h"
@@ -50,6 +51,8 @@ void GameManager::Awake() {
     dataGlobal = DataManager::instance;
     objectPoolManager = gameObject().GetComponent<ObjectPoolManager>();
     if (!objectPoolManager) objectPoolManager = gameObject().AddComponent<ObjectPoolManager>();
+    // The scene's lights on loan live beside the pools.
+    if (!gameObject().GetComponent<LightPooling>()) gameObject().AddComponent<LightPooling>();
     cameraController = engine().scene().FindObjectOfType<ks::CameraController>();
     levelMap = gameObject().GetComponent<LevelMap>();
     isGameOver = false;
