@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "combat/CameraFade.h"
 #include "combat/DieObject.h"
 #include "combat/DropItemWhenDie.h"
 #include "combat/FootStepController.h"
@@ -17,6 +18,7 @@
 #include "combat/Teleporter.h"
 #include "level/DataResourceInGame.h"
 #include "level/LevelMarker.h"
+#include "level/LevelTemplates.h"
 #include "platform/core/Engine.h"
 #include "platform/framework/Character.h"
 #include "platform/physics/CircleCollider2D.h"
@@ -109,6 +111,7 @@ void HazardTemplates::Register(ks::Engine& engine, const DataResourceInGame& res
     t.Register(kIcePatch, IceCube::BuildTemplate);
     t.Register(kLavaPool, LavaArea::BuildTemplate);
     for (const std::string& name : resources.listLevels) t.AddPart(name, kPart, AddLevelHazards);
+    t.AddPart(LevelTemplates::kCamera, kPart, [](ks::GameObject& root) { root.AddComponent<CameraFade>(); });
     for (const std::string& name : resources.listTemplateCharacterInGame)
         t.AddPart(name, kPart, [](ks::GameObject& root) { AddCharacterHazards(root, true, false); });
     for (const std::string& name : resources.listEnemy)

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "CombatFixture.h"
+#include "combat/CameraFade.h"
 #include "combat/FootStep.h"
 #include "combat/FootStepController.h"
 #include "combat/HazardTemplates.h"
@@ -13,8 +14,10 @@
 #include "combat/SpawIce.h"
 #include "combat/Teleporter.h"
 #include "level/LevelBuilder.h"
+#include "platform/framework/CameraController.h"
 #include "platform/framework/DamageOnTouch.h"
 #include "platform/framework/FrameworkEvents.h"
+#include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/tilemap/TiledMap.h"
 
@@ -347,6 +350,25 @@ TEST_F(Teleporters, MapMarkersBecomePairedPadsAndIce) {
     soldier->transform().SetPosition({30.0f, 0.0f});
     Frames(3);
     EXPECT_FLOAT_EQ(SpeedOf(soldier), 2.0f);
+}
+
+// A fading jump darkens the view and clears it again.
+TEST_F(Teleporters, FadeOfAJumpIsDrawnAndCleared) {
+    ks::GameObject* cam = engine.scene().CreateObject("MainCamera");
+    cam->AddComponent<ks::Camera>();
+    cam->AddComponent<ks::CameraController>();
+    auto* fade = cam->AddComponent<CameraFade>();
+    Pair();
+    a->FadeToBlack = true;
+    a->FadeDuration = 0.2f;
+    a->BetweenFadeDuration = 0.3f;
+    Soldier({0.0f, 0.0f});
+    Frames(3);
+    EXPECT_GT(fade->Alpha(), 0.0f);
+    Run(0.3f);
+    EXPECT_FLOAT_EQ(fade->Alpha(), 1.0f);
+    Run(1.0f);
+    EXPECT_FLOAT_EQ(fade->Alpha(), 0.0f);
 }
 
 }  // namespace
