@@ -20,8 +20,9 @@ FootStepController* FootStepController::AddTo(ks::GameObject& character, ks::Gam
     auto* c = holder->AddComponent<FootStepController>();
     c->body = &body;
     for (int i = 0; i < 2; ++i) {
+        // Under the controller, not the body: the body's first child must stay its weapon.
         ks::GameObject* foot =
-            character.scene().CreateObject(i == 0 ? "FootLeft" : "FootRight", &body.transform());
+            character.scene().CreateObject(i == 0 ? "FootLeft" : "FootRight", &holder->transform());
         foot->transform().SetLocalPosition({0.0f, i == 0 ? kFootSide : -kFootSide});
         auto* r = foot->AddComponent<ks::SpriteRenderer>();
         r->sprite = kFootSprites[i];
@@ -61,8 +62,11 @@ ks::GameObject* FootStepController::GetStep() {
     if (!look) return nullptr;
     // The body turns, the character's root does not: the print faces where the body faces.
     ks::GameObject* turning = body ? body.Get() : Walker();
-    const float rotation = turning->transform().rotation() - 90.0f;
-    const ks::Vec2 position = foot->transform().position();
+    const float facing = turning->transform().rotation();
+    const float rotation = facing - 90.0f;
+    // The foot's place beside the walker, turned with the body.
+    const ks::Vec2 position =
+        Walker()->transform().position() + foot->transform().localPosition().Rotated(facing);
     const ks::Vec2 scale = foot->transform().lossyScale();
     for (auto& s : ListStep) {
         ks::GameObject* o = s.Get();

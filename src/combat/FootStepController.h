@@ -10,9 +10,9 @@ class GameObject;
 }
 
 // Leaves footprints behind a walking character: one every DistanceConfig units, left and right foot
-// in turn, turned the way the body faces. It sits on a child of the character; the two foot
-// templates hang under the body so that they turn with it. The prints themselves lie on the ground
-// (no parent) and are reused once faded; they go with the scene.
+// in turn, placed and turned the way the body faces. It sits on a child of the character with the
+// two foot templates under it (their local places are beside a body facing +x). The prints
+// themselves lie on the ground (no parent) and are reused once faded; they go with the scene.
 class FootStepController : public ks::Behaviour {
 public:
     // Left and right templates (kept hidden).

@@ -271,6 +271,8 @@ protected:
 
 // 3.5 units in small strides: three prints, left and right in turn, lying where they were made.
 TEST_F(FootPrints, WalkLeavesAlternatingPrintsOnTheGround) {
+    // Nothing hangs under the body: its first child is the weapon the attack animation drives.
+    EXPECT_TRUE(walker->model->transform().children().empty());
     Frames(1);
     std::vector<std::string> feet;
     for (int i = 1; i <= 35; ++i) {
