@@ -18,9 +18,9 @@ struct CorpseLook {
     ks::Color color;
 };
 constexpr CorpseLook kCorpses[] = {
-    {1.1f, 3.0f, ks::Color{0.45f, 0.02f, 0.02f, 0.85f}},
-    {2.2f, 5.0f, ks::Color{0.35f, 0.0f, 0.05f, 0.9f}},
-    {1.1f, 3.0f, ks::Color{0.3f, 0.05f, 0.02f, 0.85f}},
+    {1.2f, 3.0f, ks::Color{0.6f, 0.04f, 0.04f, 1.0f}},
+    {2.4f, 5.0f, ks::Color{0.5f, 0.0f, 0.06f, 1.0f}},
+    {1.2f, 3.0f, ks::Color{0.45f, 0.06f, 0.03f, 1.0f}},
 };
 
 }  // namespace
@@ -30,7 +30,9 @@ void DieObject::BuildTemplate(ks::GameObject& root, int kind) {
     auto* stain = root.AddComponent<ks::SpriteRenderer>();
     stain->sprite = "fx/shadow";
     stain->size = {look.size, look.size * 0.6f};
-    stain->color = look.color;
+    // The shadow sprite is grey: painted over, it reads as blood rather than as a hole.
+    stain->fillColor = look.color;
+    stain->fillPhase = 0.85f;
     // Under the characters, over the ground.
     stain->sortingLayer = ks::SortingLayers::Ground + 1;
     auto* die = root.AddComponent<DieObject>();
