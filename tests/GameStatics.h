@@ -2,6 +2,7 @@
 #include "PlatformStatics.h"
 #include "data/profile/DataManager.h"
 #include "level/GameManager.h"
+#include "level/LightPooling.h"
 #include "map/BoxWall.h"
 #include "monetization/AdManager.h"
 #include "monetization/AnalyticHelper.h"
@@ -17,6 +18,7 @@
 inline void ResetGameStatics() {
     ks::ResetPlatformStatics();
     GameManager::ResetStatics();
+    LightPooling::ResetStatics();
     DataManager::ResetStatics();
     UICanvasController::Instance = nullptr;
     GameoverController::ResetStatics();

@@ -34,7 +34,7 @@ void BossCreator::UpdateFrame() {
         CharacterSetup::SetUpCharacterData(*boss, s, &gm->dataResourceInGame);
     }
     boss->RespawnAt(transform().position(), 0.0f);
-    gm->AddLivingEnemy(*boss);
+    gm->AddLivingEnemy(*boss, GameManager::kCorpseBoss);
     gm->BossShow(boss);
     isSpawned = true;
     engine().scene().Destroy(&gameObject());

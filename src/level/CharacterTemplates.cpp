@@ -18,7 +18,6 @@
 #include "platform/framework/CharacterMovement.h"
 #include "platform/framework/ConeOfVision2D.h"
 #include "platform/framework/Health.h"
-#include "platform/framework/ProgressBar.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/Layers.h"
 #include "platform/render/SortingLayers.h"
@@ -27,8 +26,6 @@
 
 namespace {
 
-constexpr float kBarGap = 0.35f;
-constexpr float kBarHeight = 0.1f;
 // Soldier skeletons fill about half a cell; drawn a quarter larger they read on a phone at a glance.
 constexpr float kSoldierBodyScale = 1.25f;
 
@@ -61,17 +58,6 @@ void AddSkeleton(ks::GameObject& model, const CharacterLook& look, bool boss) {
     model.AddComponent<SkeletonCharacterLink>();
 }
 
-// A bar over the head that does not turn with the body.
-void AddHealthBar(ks::GameObject& root, const CharacterLook& look, ks::Health& health) {
-    ks::GameObject* holder = root.scene().CreateObject("HealthBar", &root.transform());
-    holder->transform().SetLocalPosition({0.0f, look.radius + kBarGap});
-    auto* bar = holder->AddComponent<ks::ProgressBar>();
-    bar->size = {std::max(0.8f, look.radius * 2.0f), kBarHeight};
-    bar->foregroundColor = look.barColor;
-    bar->sortingLayer = ks::SortingLayers::Effects;
-    health.SetHealthBar(bar);
-}
-
 // The parts every character shares; `type` decides player or AI, layer and tag.
 ks::Character& BuildBase(ks::GameObject& root, ks::CharacterType type, const CharacterLook& look,
                          bool boss = false) {
@@ -80,7 +66,7 @@ ks::Character& BuildBase(ks::GameObject& root, ks::CharacterType type, const Cha
     root.layer = player ? ks::Layers::Player : ks::Layers::Enemy;
     root.AddComponent<ks::CircleCollider2D>()->SetRadius(look.radius);
     root.AddComponent<ks::CharacterController2D>();
-    auto* health = root.AddComponent<ks::Health>();
+    root.AddComponent<ks::Health>();
     auto* character = root.AddComponent<ks::Character>();
     character->characterType = type;
     auto* movement = root.AddComponent<ks::CharacterMovement>();
@@ -90,7 +76,6 @@ ks::Character& BuildBase(ks::GameObject& root, ks::CharacterType type, const Cha
     character->model = model;
     if (!boss) model->transform().SetLocalScale({kSoldierBodyScale, kSoldierBodyScale});
     AddSkeleton(*model, look, boss);
-    AddHealthBar(root, look, *health);
     return *character;
 }
 

@@ -51,5 +51,6 @@ DataResourceInGame DataResourceInGame::Default(int levelCount) {
     d.objFxStart = "FxStart";
     d.bubbleNumber = "BubbleNumber";
     d.itemDrop = "ItemDrop";
+    d.sprIconMoney = "pickups/coin_0";
     return d;
 }

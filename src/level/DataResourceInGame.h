@@ -35,6 +35,8 @@ struct DataResourceInGame {
     std::string objFxStart;
     std::string bubbleNumber;
     std::string itemDrop;
+    // Sprite of the money a drop shows.
+    std::string sprIconMoney;
 
     // Index of the first box sprite equal to `sprite`; 0 when none is.
     int GetIndexExplosion(const std::string& sprite) const;

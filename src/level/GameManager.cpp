@@ -1,6 +1,7 @@
 #include "level/GameManager.h"
 
 #include "combat/CombatTemplates.h"
+#include "combat/ItemDrop.h"
 #include "combat/TargetReticleScript.h"
 #include "data/catalogue/NameSound.h"
 #include "data/profile/DataManager.h"
@@ -8,6 +9,7 @@
 #include "data/profile/UserProfileController.h"
 #include "level/CharacterStat.h"
 #include "level/LevelManager.h"
+#include "level/LightPooling.h"
 #include "level/ObjectPoolManager.h"
 #include "monetization/AnalyticHelper.h"
 #include "platform/core/Engine.h"
@@ -49,6 +51,8 @@ void GameManager::Awake() {
     dataGlobal = DataManager::instance;
     objectPoolManager = gameObject().GetComponent<ObjectPoolManager>();
     if (!objectPoolManager) objectPoolManager = gameObject().AddComponent<ObjectPoolManager>();
+    // The scene's lights on loan live beside the pools.
+    if (!gameObject().GetComponent<LightPooling>()) gameObject().AddComponent<LightPooling>();
     cameraController = engine().scene().FindObjectOfType<ks::CameraController>();
     levelMap = gameObject().GetComponent<LevelMap>();
     isGameOver = false;
@@ -158,7 +162,14 @@ void GameManager::AdddMoney(int amount, ks::Vec2 dropTransformPosition) {
     if (dataResourceInGame.itemDrop.empty() || !engine().templates().Has(dataResourceInGame.itemDrop)) return;
     ks::InstantiateParams at;
     at.position = dropTransformPosition;
-    engine().Instantiate(dataResourceInGame.itemDrop, at);
+    ks::GameObject* made = engine().Instantiate(dataResourceInGame.itemDrop, at);
+    ItemDrop* drop = made ? made->GetComponent<ItemDrop>() : nullptr;
+    if (!drop) return;
+    ks::Character* player = mainCharacter.Get();
+    drop->InitData(dataResourceInGame.sprIconMoney, player ? &player->gameObject() : nullptr, amount);
+    // Collected drops are gone: forget them before listing the new one.
+    std::erase_if(listItemDrop, [](const ks::Ref<ItemDrop>& d) { return !d; });
+    listItemDrop.emplace_back(drop);
 }
 
 void GameManager::OnTroopDie() {
@@ -246,15 +257,26 @@ void GameManager::ReviveCharacter() {
     CheckIfWin();
 }
 
-void GameManager::AddLivingEnemy(ks::Character& enemy) {
+void GameManager::AddLivingEnemy(ks::Character& enemy, int corpseKind) {
     listCurrentEnemy.emplace_back(&enemy);
     ks::Ref<GameManager> self(this);
-    enemy.deathSteps.Add([self](ks::Character& dead) {
+    enemy.deathSteps.Add([self, corpseKind](ks::Character& dead) {
         if (!self) return;
+        self->SpawnDieObject(dead, corpseKind);
         PostDieSound(dead);
         std::erase_if(self->listCurrentEnemy,
                       [&dead](const ks::Ref<ks::Character>& c) { return c.Get() == &dead; });
     });
+}
+
+void GameManager::SpawnDieObject(ks::Character& dead, int kind) {
+    ObjectPoolManager* pools = objectPoolManager.Get();
+    ks::GameObject* corpse = pools ? pools->SpawnDieObject(kind) : nullptr;
+    if (!corpse) return;
+    corpse->transform().SetPosition(dead.transform().position());
+    corpse->transform().SetRotation(dead.modelObject().transform().rotation());
+    // A stored corpse comes back inactive; showing it starts its wait again.
+    corpse->SetActive(true);
 }
 
 void GameManager::CreateReticle() {

@@ -19,6 +19,7 @@
 
 class BounderRenTileMap;
 class DataManager;
+class ItemDrop;
 class LevelManager;
 class ObjectPoolManager;
 class RenderMapManager;
@@ -47,6 +48,8 @@ public:
     ks::Ref<ks::GameObject> objFogPanel;
     // Every spawned enemy and boss until its death step removes it.
     std::vector<ks::Ref<ks::Character>> listCurrentEnemy;
+    // The money drops made in this level (a collected drop reads as absent).
+    std::vector<ks::Ref<ItemDrop>> listItemDrop;
     ks::Ref<ks::Camera> mainCam;
     ks::Ref<ks::InputManager> inputManager;
     ks::Ref<ks::GameObject> objectFogFollowCharacter;
@@ -109,8 +112,15 @@ public:
     void BossShow(ks::Character* newTarget);
     // The boss arena is in place: the boss gets the player as its target.
     void EnableBoss();
-    // Adds an enemy (or the boss) to the living-enemy list and removes it there when it dies.
-    void AddLivingEnemy(ks::Character& enemy);
+    // Corpse kinds (the entries of the resources' dieTemplates).
+    static constexpr int kCorpseEnemy = 0;
+    static constexpr int kCorpseBoss = 1;
+    static constexpr int kCorpsePlayer = 2;
+    // Adds an enemy (or the boss) to the living-enemy list; its death step removes it there and
+    // leaves a corpse of kind `corpseKind` and its die sound.
+    void AddLivingEnemy(ks::Character& enemy, int corpseKind = kCorpseEnemy);
+    // Shows a corpse of kind `kind` where `dead` fell (nothing without pools or template).
+    void SpawnDieObject(ks::Character& dead, int kind);
 
     // Creates the player from the chosen character and equipment, and applies chosen boosters.
     void SetupBoosterAndPlayer();

@@ -48,7 +48,11 @@ void GameManager::SetupBoosterAndPlayer() {
     if (!player) return ks::Log::Error("game: the player template made no character");
 
     InitCharacterDataItem();
-    player->deathSteps.Add([](ks::Character& dead) { PostDieSound(dead); });
+    ks::Ref<GameManager> self(this);
+    player->deathSteps.Add([self](ks::Character& dead) {
+        if (self) self->SpawnDieObject(dead, kCorpsePlayer);
+        PostDieSound(dead);
+    });
     engine().events().Trigger(ks::CameraEvent{ks::CameraEventType::SetTargetCharacter, player});
     engine().events().Trigger(ks::CameraEvent{ks::CameraEventType::StartFollowing, player});
     const std::string playerId(StringHelper::PLAYER_ID_DEFAULT);

@@ -6,6 +6,7 @@
 #include "level/DataResourceInGame.h"
 #include "level/EnemyCreator.h"
 #include "level/LevelManager.h"
+#include "level/LevelMarker.h"
 #include "level/LevelTileMap.h"
 #include "level/LightObjectCreator.h"
 #include "platform/core/Engine.h"
@@ -74,6 +75,13 @@ void AddMarker(ks::Scene& scene, ks::GameObject& root, LevelManager& level, cons
         l->range = p.GetFloat("range", l->range);
         l->segment = p.GetInt("segment", l->segment);
         scene.CreateObject("Light", &o->transform())->AddComponent<ks::Light2D>();
+    } else if (m.type == "Teleporter" || m.type == "SpawIce") {
+        // Combat gives these their behaviour (a part of the level template).
+        auto* marker = o->AddComponent<LevelMarker>();
+        marker->id = m.id;
+        marker->type = m.type;
+        marker->size = m.size;
+        marker->properties = m.properties;
     }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <deque>
+#include <utility>
 
 #include "platform/tilemap/TiledMap.h"
 
@@ -13,6 +14,8 @@ struct Walk {
     int height = 0;
     std::vector<bool> open;
     std::vector<int> from;  // BFS parent index, -1 for the start, -2 for unreached
+    // Teleporter links: the cell of a pad to the cell of its destination.
+    std::vector<std::pair<int, int>> links;
 
     int Index(ks::Cell c) const { return c.y * width + c.x; }
     bool Inside(ks::Cell c) const { return c.x >= 0 && c.y >= 0 && c.x < width && c.y < height; }
@@ -48,12 +51,15 @@ void Flood(Walk& w, ks::Cell start) {
     while (!queue.empty()) {
         const ks::Cell c = queue.front();
         queue.pop_front();
-        for (int k = 0; k < 4; ++k) {
-            const ks::Cell n{c.x + dx[k], c.y + dy[k]};
-            if (!w.Inside(n) || !w.open[static_cast<size_t>(w.Index(n))] || w.Reached(n)) continue;
+        auto step = [&](ks::Cell n) {
+            if (!w.Inside(n) || !w.open[static_cast<size_t>(w.Index(n))] || w.Reached(n)) return;
             w.from[static_cast<size_t>(w.Index(n))] = w.Index(c);
             queue.push_back(n);
-        }
+        };
+        for (int k = 0; k < 4; ++k) step({c.x + dx[k], c.y + dy[k]});
+        // A pad takes the walker to its destination as if the two cells were side by side.
+        for (const auto& [pad, there] : w.links)
+            if (pad == w.Index(c)) step({there % w.width, there / w.width});
     }
 }
 
@@ -74,6 +80,29 @@ std::vector<ks::Vec2> WalkUp(const Walk& w) {
 
 std::string Describe(const ks::TiledMap& map, const ks::Marker& m) {
     return map.path + ": " + m.type + " \"" + m.name + "\" (object " + std::to_string(m.id) + ")";
+}
+
+// Each teleporter names another teleporter as its Destination; a pair that does becomes a link of
+// the walk. A pad without a sound destination is a problem and links nothing.
+void LinkTeleporters(const ks::TiledMap& map, Walk& w, std::vector<std::string>& problems) {
+    const std::vector<const ks::Marker*> pads = map.FindMarkers("Teleporter");
+    for (const ks::Marker* pad : pads) {
+        const int id = pad->properties.GetInt("Destination", 0);
+        const ks::Marker* there = nullptr;
+        for (const ks::Marker* other : pads)
+            if (other->id == id && other != pad) there = other;
+        if (!there) {
+            problems.push_back(Describe(map, *pad) + " has no Destination teleporter");
+            continue;
+        }
+        const ks::Cell from = map.grid.WorldToCell(pad->position);
+        const ks::Cell to = map.grid.WorldToCell(there->position);
+        if (!w.Inside(from) || !w.open[static_cast<size_t>(w.Index(from))]) {
+            problems.push_back(Describe(map, *pad) + " does not stand on open ground");
+            continue;
+        }
+        if (w.Inside(to)) w.links.emplace_back(w.Index(from), w.Index(to));
+    }
 }
 
 void CheckMarker(const ks::TiledMap& map, const Walk& w, const std::vector<ks::Vec2>& up, const ks::Marker& m,
@@ -121,6 +150,7 @@ std::vector<std::string> LevelCheck::Check(const ks::TiledMap& map) {
         if (spawns.empty()) return problems;
     }
     Walk w = MakeWalk(map);
+    LinkTeleporters(map, w, problems);
     const ks::Cell start = map.grid.WorldToCell(spawns.front()->position);
     Flood(w, start);
     if (!w.Reached(start)) {

@@ -10,7 +10,8 @@ struct TiledMap;
 // boss marker on ground the player can walk to from the spawn (breakable boxes count as walls,
 // since nothing forces the player to blast them), and every marker within its activation range of a
 // shortest walk from the spawn to the top of the map, so that walking up spawns everything, and
-// every enemy before the boss (which comes as soon as no enemy is alive).
+// every enemy before the boss (which comes as soon as no enemy is alive). A teleporter and its
+// Destination (another teleporter) join the ground under them, as a step of the walk.
 class LevelCheck {
 public:
     // Every problem found, each naming the file and the marker; empty when the level is sound.

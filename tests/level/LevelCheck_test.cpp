@@ -47,15 +47,27 @@ ks::TiledMap Fixture(const std::vector<std::string>& rows) {
     for (int r = 0; r < map.height; ++r)
         for (int c = 0; c < map.width; ++c) {
             const char ch = rows[static_cast<size_t>(r)][static_cast<size_t>(c)];
-            if (ch != 'P' && ch != 'E' && ch != 'F') continue;
+            const bool pad = ch == 'A' || ch == 'B' || ch == 'C';
+            if (ch != 'P' && ch != 'E' && ch != 'F' && !pad) continue;
             ks::Marker m;
             m.id = static_cast<int>(markers.markers.size()) + 1;
-            m.type = ch == 'P' ? "SpawnPlayer" : "EnemyCreator";
+            m.type = pad ? "Teleporter" : ch == 'P' ? "SpawnPlayer" : "EnemyCreator";
             m.name = std::string(1, ch);
             m.position = {static_cast<float>(c) + 0.5f, static_cast<float>(map.height - 1 - r) + 0.5f};
             m.properties.Set("rangeToActiveSpawn", ks::PropertyValue::Float(2.0f));
             markers.markers.push_back(m);
         }
+    // Teleporters: A and B lead to each other, C to an object that does not exist.
+    auto idOf = [&markers](const char* name) {
+        for (const ks::Marker& m : markers.markers)
+            if (m.name == name) return m.id;
+        return 999;
+    };
+    for (ks::Marker& m : markers.markers) {
+        if (m.type != "Teleporter") continue;
+        const int to = m.name == "A" ? idOf("B") : m.name == "B" ? idOf("A") : 999;
+        m.properties.Set("Destination", ks::PropertyValue::Object(to));
+    }
     map.objectLayers.push_back(std::move(markers));
     return map;
 }
@@ -77,6 +89,33 @@ TEST(LevelCheck, ReportsAMarkerBehindAWallAndOneOffTheWayUp) {
 
 TEST(LevelCheck, SoundFixturePasses) {
     EXPECT_TRUE(LevelCheck::Check(Fixture({"....E....", "##.####.#", ".........", "....P...."})).empty());
+}
+
+// A pair of teleporters links the ground under them; a pad leading nowhere is reported.
+TEST(LevelCheck, TeleporterPairIsAWayThrough) {
+    struct Row {
+        const char* name;
+        std::vector<std::string> rows;
+        std::vector<const char*> problems;
+    };
+    const Row rows[] = {
+        {"through the wall by the pair",
+         {"..E......", "..B......", "#########", "....A....", "....P...."},
+         {}},
+        {"pad on the far side only",
+         {"..E......", "..B......", "#########", ".........", "....P...."},
+         {"has no Destination", "cannot be reached"}},
+        {"pad leading nowhere",
+         {"..E......", "..C......", "#########", "....A....", "....P...."},
+         {"has no Destination", "has no Destination", "cannot be reached"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::vector<std::string> problems = LevelCheck::Check(Fixture(row.rows));
+        ASSERT_EQ(problems.size(), row.problems.size());
+        for (size_t i = 0; i < problems.size(); ++i)
+            EXPECT_NE(problems[i].find(row.problems[i]), std::string::npos) << problems[i];
+    }
 }
 
 TEST(LevelCheck, MissingSpawnIsReported) {

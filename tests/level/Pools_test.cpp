@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "LevelFixture.h"
+#include "level/LightPooling.h"
+#include "platform/render/Light2D.h"
+#include "platform/render/SpriteRenderer.h"
 
 namespace level_test {
 namespace {
@@ -28,6 +31,32 @@ TEST_F(Pools, LastStoredComesBackFirstAndAnEmptyPoolMakesAnInactiveCopy) {
     EXPECT_EQ(pools->SpawnBoxWall(), b);
     EXPECT_EQ(pools->SpawnBoxWall(), a);
     EXPECT_EQ(pools->boxWallPool.Count(), 0);
+}
+
+// The scene's lights: an inactive one is lent again; active and destroyed ones are skipped and the
+// list grows.
+TEST_F(Pools, LightPoolSkipsActiveAndGoneLightsAndGrows) {
+    LightPooling* lights = LightPooling::Instant;
+    ASSERT_NE(lights, nullptr);
+    ks::Light2D* first = lights->GetLight();
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->gameObject().activeSelf());
+    ks::Light2D* second = lights->GetLight();
+    EXPECT_NE(second, first);
+    second->gameObject().SetActive(false);
+    EXPECT_EQ(lights->GetLight(), second);
+    // The taker shows what it took.
+    second->gameObject().SetActive(true);
+    first->gameObject().SetActive(false);
+    engine.scene().Destroy(&first->gameObject());
+    engine.Step(0.02f);
+    ks::Light2D* third = lights->GetLight();
+    EXPECT_NE(third, nullptr);
+    EXPECT_NE(third, second);
+    LightPooling::ChangeColors(third, ks::Color::Red());
+    const ks::Color glow = third->gameObject().GetComponent<ks::SpriteRenderer>()->color;
+    EXPECT_FLOAT_EQ(glow.r, 1.0f);
+    EXPECT_FLOAT_EQ(glow.g, 0.0f);
 }
 
 TEST_F(Pools, BulletNoticeHearsFreshAndPooledProjectilesAlike) {

@@ -5,6 +5,7 @@
 
 #include "combat/CharacterMovementController.h"
 #include "combat/CombatTemplates.h"
+#include "combat/HazardTemplates.h"
 #include "data/audio/SoundRequestPlayer.h"
 #include "data/catalogue/CatalogueLoader.h"
 #include "data/profile/DataManager.h"
@@ -90,6 +91,7 @@ void RegisterGamePlayScene(ks::Engine& engine) {
     const DataResourceInGame resources = DataResourceInGame::Default(levels);
     CharacterTemplates::Register(engine, resources, shop.get());
     CombatTemplates::Register(engine, resources);
+    HazardTemplates::Register(engine, resources);
     MapTemplates::Register(engine, resources);
     LevelTemplates::Register(engine, resources);
     LayerTemplates::Register(engine);

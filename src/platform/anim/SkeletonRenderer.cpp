@@ -67,6 +67,20 @@ DrawItem SkeletonRenderer::MakeCommand(const SkeletonDrawItem& item, const Sprit
     return q;
 }
 
+namespace {
+
+// Paints `fill` over a command: sprite quads through their fill, plain shapes by blending their colour.
+void ApplyFill(DrawItem& cmd, Color fill, float phase) {
+    if (auto* q = std::get_if<QuadCommand>(&cmd)) {
+        q->fill = fill.WithAlpha(phase * fill.a);
+    } else if (auto* p = std::get_if<PolygonCommand>(&cmd)) {
+        const float alpha = p->color.a;
+        p->color = Color::Lerp(p->color, fill, phase * fill.a).WithAlpha(alpha);
+    }
+}
+
+}  // namespace
+
 void SkeletonRenderer::CollectCommands(const RenderContext& ctx) {
     if (!animation_) return;
     // The object may have moved after the animation step (late updates); draw it where it is now.
@@ -80,8 +94,13 @@ void SkeletonRenderer::CollectCommands(const RenderContext& ctx) {
         }
     if (!box.Overlaps(ctx.visible)) return;
     const Vec2 sortPoint = transform().position();
-    for (const SkeletonDrawItem& item : items_)
-        if (item.points.size() >= 3) PushWorld(ctx, sortPoint, MakeCommand(item, &ctx.atlas));
+    const float phase = std::clamp(fillPhase, 0.0f, 1.0f);
+    for (const SkeletonDrawItem& item : items_) {
+        if (item.points.size() < 3) continue;
+        DrawItem cmd = MakeCommand(item, &ctx.atlas);
+        if (phase > 0.0f) ApplyFill(cmd, fillColor, phase);
+        PushWorld(ctx, sortPoint, std::move(cmd));
+    }
 }
 
 float SkeletonRenderer::GetAlpha() const {

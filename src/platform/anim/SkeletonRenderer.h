@@ -26,6 +26,9 @@ public:
     bool loop = true;
     // Speed of this object's animation on top of game time; negative counts as 0.
     float timeScale = 1.0f;
+    // Colour painted over the whole skeleton, with `fillPhase` in [0, 1] its strength (hurt flash).
+    Color fillColor = Color::White();
+    float fillPhase = 0.0f;
 
     // Shows the skeleton of a file (from the cache). False, with the loader's message kept in
     // GetLoadError, when it does not load; the previous skeleton stays then.

@@ -124,6 +124,13 @@ Vec2 CameraController::ShakeOffset() const {
 
 void CameraController::LateUpdate() {
     const Time& time = engine().time();
+    // The fade goes on whether the camera follows or not: a camera let go during a teleport must
+    // still fade in and out.
+    if (fadeAlpha_ != fadeTarget_) {
+        const float step = fadeSpeed_ * time.unscaledDeltaTime;
+        fadeAlpha_ = fadeAlpha_ < fadeTarget_ ? std::min(fadeTarget_, fadeAlpha_ + step)
+                                              : std::max(fadeTarget_, fadeAlpha_ - step);
+    }
     const bool shaking = shakeLeft_ > 0.0f || shakeInfinite_;
     if (!following_ && !shaking && !wasShaking_) {
         // Left alone: whoever moves the camera owns its position.
@@ -141,11 +148,6 @@ void CameraController::LateUpdate() {
     if (shakeLeft_ > 0.0f || shakeInfinite_) {
         shakeClock_ += time.unscaledDeltaTime;
         if (!shakeInfinite_) shakeLeft_ = std::max(0.0f, shakeLeft_ - time.unscaledDeltaTime);
-    }
-    if (fadeAlpha_ != fadeTarget_) {
-        const float step = fadeSpeed_ * time.unscaledDeltaTime;
-        fadeAlpha_ = fadeAlpha_ < fadeTarget_ ? std::min(fadeTarget_, fadeAlpha_ + step)
-                                              : std::max(fadeTarget_, fadeAlpha_ - step);
     }
     transform().SetPosition(base_ + ShakeOffset());
 }

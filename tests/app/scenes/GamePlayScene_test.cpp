@@ -10,6 +10,7 @@
 #include "GameTestSession.h"
 #include "combat/CharacterKorvaneSoldier.h"
 #include "combat/CharacterRotation2D.h"
+#include "combat/HealthAndGunStateBar.h"
 #include "data/profile/DataManager.h"
 #include "level/GameManager.h"
 #include "level/LevelManager.h"
@@ -21,7 +22,6 @@
 #include "platform/core/Log.h"
 #include "platform/framework/Character.h"
 #include "platform/framework/Health.h"
-#include "platform/framework/ProgressBar.h"
 #include "platform/physics/Layers.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/storage/Settings.h"
@@ -120,7 +120,9 @@ TEST_P(GamePlayMap, PlayerIsAnAnimatedSkeletonWithAHealthBar) {
     auto* anim = player->modelObject().GetComponent<SkeletonAnimationController>();
     ASSERT_NE(anim, nullptr);
     EXPECT_EQ(anim->skeletonAnimation, renderer->GetAnimation());
-    EXPECT_NE(dynamic_cast<ks::ProgressBar*>(player->health()->healthBar()), nullptr);
+    auto* bar = dynamic_cast<HealthAndGunStateBar*>(player->health()->healthBar());
+    ASSERT_NE(bar, nullptr);
+    EXPECT_NE(bar->progressBar(), nullptr);
 }
 
 TEST_P(GamePlayMap, TouchUpTheMapWalksThePlayerAlongADottedRoute) {
