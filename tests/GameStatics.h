@@ -1,9 +1,11 @@
 #pragma once
 #include "PlatformStatics.h"
+#include "data/audio/AudioAssistant.h"
 #include "data/profile/DataManager.h"
 #include "level/GameManager.h"
 #include "map/BoxWall.h"
 #include "monetization/AnalyticHelper.h"
+#include "ui/layers/PopUpController.h"
 #include "ui/layers/UICanvasController.h"
 #include "ui/level/GameoverController.h"
 #include "ui/level/UI_Booster.h"
@@ -16,6 +18,8 @@ inline void ResetGameStatics() {
     GameManager::ResetStatics();
     DataManager::ResetStatics();
     UICanvasController::Instance = nullptr;
+    PopUpController::ResetStatics();
+    AudioAssistant::ResetStatics();
     GameoverController::ResetStatics();
     UI_Booster::ResetStatics();
     BoxWall::ResetStatics();
