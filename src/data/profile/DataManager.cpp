@@ -1,5 +1,6 @@
 #include "data/profile/DataManager.h"
 
+#include "data/profile/EventManager.h"
 #include "data/profile/UserProfileController.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -19,6 +20,14 @@ void DataManager::Awake() {
     if (!userProfile) userProfile = gameObject().AddComponent<UserProfileController>();
     if (!dataShop) ks::Log::Warning("data manager: no catalogue given, the player data stays empty");
     userProfile->Init(this);
+    eventManager = gameObject().GetComponent<EventManager>();
+    if (!eventManager) eventManager = gameObject().AddComponent<EventManager>();
+}
+
+void DataManager::YouGetNewAchivement(int id) {
+    if (!userProfile) return;
+    userProfile->AddQuantityAchivement(id, 1);
+    userProfile->NotifyNewAchivement(id);
 }
 
 void DataManager::OnDestroy() {

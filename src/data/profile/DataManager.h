@@ -6,6 +6,7 @@
 #include "platform/core/Behaviour.h"
 #include "ui/layers/UICanvasKey.h"
 
+class EventManager;
 class UserProfileController;
 
 // The persistent data manager: created once, survives every scene change, and carries the catalogue,
@@ -19,6 +20,8 @@ public:
     std::shared_ptr<const DataShopController> dataShop;
     // The user profile on the same object, taken (or added) when the object wakes.
     UserProfileController* userProfile = nullptr;
+    // The profile-change notifications on the same object, taken (or added) when the object wakes.
+    EventManager* eventManager = nullptr;
     bool isInit = false;
     // The interface layer the next scene opens first.
     UICanvasKey fisrtLayer = UICanvasKey::NONE;
@@ -30,6 +33,10 @@ public:
     // Loads a scene by name (asynchronously); the variant also sets the first layer to show.
     void LoadLevel(const std::string& name);
     void LoadLevel(const std::string& name, UICanvasKey firstScreen);
+
+    // Records one more award of the achievement through the profile, then raises
+    // SendGetNewAchivement(id) when it has listeners.
+    void YouGetNewAchivement(int id);
 
     // Becomes the instance and keeps its object across scenes, or destroys a second copy.
     void Awake() override;

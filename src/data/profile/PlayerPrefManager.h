@@ -35,6 +35,8 @@ public:
     static constexpr std::string_view keyCounterForFreeOpenCrateLobby =
         "KEY_COUNTER_FOR_FREE_OPEN_CRATE_LOBBY";
     static constexpr std::string_view keyFreeOpenCrateLobby = "KEY_FREE_OPEN_CRATE_LOBBY";
+    // The latest wall-clock time the game has seen (date-time form): timers never go below it.
+    static constexpr std::string_view keyLastSeenTime = "keyLastSeenTime";
     static constexpr std::string_view keyMusicVolume = "Music Volume";
     static constexpr std::string_view keySfxVolume = "SFX Volume";
 

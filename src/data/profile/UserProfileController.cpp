@@ -1,12 +1,14 @@
 #include "data/profile/UserProfileController.h"
 
 #include <algorithm>
+#include <climits>
 #include <string>
 
 #include "data/catalogue/DataConfig.h"
 #include "data/profile/DataManager.h"
 #include "data/profile/PlayerPrefManager.h"
 #include "data/profile/ProfileSave.h"
+#include "data/timers/DayPlayCounter.h"
 #include "platform/core/Log.h"
 
 namespace {
@@ -37,13 +39,16 @@ bool SetLevelFlag(std::vector<bool>& list, int index, const char* what) {
 
 void UserProfileController::Init(DataManager* controller) {
     if (isInit) return;
+    // Asked before the renewal writes its day count, which would read as progress.
+    const bool holdsProfile = PlayerPrefManager::HasAnyProfileKey();
+    RenewDay();
     isInit = true;
     dataController = controller;
     bool startingProfileSaved = true;
     if (!IsFirstTimePlayGame()) {
         for (std::string_view v : DataConfig::UPDATE_VERSION_NEED_CHANGE)
             if (PlayerPrefManager::IsFirstTimeUpdate(v)) PlayerPrefManager::MarkAsNotFirstTimeUpdate(v);
-    } else if (PlayerPrefManager::HasAnyProfileKey()) {
+    } else if (holdsProfile) {
         // A lost or damaged flag must not cost the player the progress that is plainly there.
         ks::Log::Warning("profile: the first-play flag \"" +
                          std::string(PlayerPrefManager::keyFirstTimePlay) +
@@ -54,6 +59,30 @@ void UserProfileController::Init(DataManager* controller) {
     }
     if (controller && controller->dataShop) dataPlayer.LoadData(*controller->dataShop);
     if (!startingProfileSaved) GiveStartingProfileForThisRun();
+    if (controller && controller->dataShop) ChooseOwnedCharacter();
+}
+
+void UserProfileController::RenewDay() {
+    ProfileSave save;
+    DayPlayCounter day(std::string(PlayerPrefManager::keyDayPlayCounterMain));
+    if (day.IsNextDayCome()) {
+        const int played = PlayerPrefManager::GetDataUserSimple(USER_DATA_SIMPLE::DAY_PLAY, 1);
+        PlayerPrefManager::SetDataUserSimple(USER_DATA_SIMPLE::DAY_PLAY,
+                                             played == INT_MAX ? played : played + 1);
+        PlayerPrefManager::SetDataUserSimple(USER_DATA_SIMPLE::AMOUNT_FREE_SPIN_TODAY,
+                                             DataConfig::MAX_FREE_SPIN_A_DAY);
+        day.SaveToday();
+    }
+    if (!save.Commit())
+        ks::Log::Error("profile: the new day could not be saved (" + save.GetError() +
+                       "); it renews at the next start");
+}
+
+void UserProfileController::ChooseOwnedCharacter() {
+    if (IsHaveThisCharacter(dataPlayer.currentChooseCharacterID)) return;
+    ks::Log::Warning("profile: the chosen character " + std::to_string(dataPlayer.currentChooseCharacterID) +
+                     " is not owned; playing character " + std::to_string(kStartCharacter));
+    dataPlayer.currentChooseCharacterID = kStartCharacter;
 }
 
 bool UserProfileController::RunFirstPlaySetUp() {
