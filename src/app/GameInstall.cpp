@@ -11,8 +11,10 @@
 #include "app/demo/framework/FrameworkDemo.h"
 #include "app/demo/gallery/UIGallery.h"
 #include "app/scenes/GamePlayScene.h"
+#include "app/scenes/LayersDemoScene.h"
 #include "monetization/AnalyticHelper.h"
 #include "platform/services/LocalAnalyticsService.h"
+#include "ui/layers/UICanvasController.h"
 
 namespace ks {
 
@@ -25,6 +27,7 @@ void InstallGame(App& app) {
     RegisterFrameworkDemoScene(app.engine());
     RegisterUIGalleryScene(app.engine());
     RegisterGamePlayScene(app.engine());
+    RegisterLayersDemoScene(app.engine());
     if (app.options().level) SetGamePlayStartLevel(*app.options().level);
     app.AddReportFiller([&app](nlohmann::json& report) {
         if (app.engine().activeSceneName() != "GamePlay") return;
@@ -32,6 +35,11 @@ void InstallGame(App& app) {
         for (auto& [key, value] : level.items()) report[key] = value;
     });
     app.AddStateProvider("gameplay", [] { return GetGamePlayReport(); });
+    // The three layer stacks of the scene's interface, as key names.
+    app.AddStateProvider("layers", [] {
+        return UICanvasController::Instance ? UICanvasController::Instance->DumpStacks()
+                                            : nlohmann::json::object();
+    });
     // A replay of a record must end with the hash its recorded run ended with.
     app.AddReportFiller([&app](nlohmann::json& report) { report["state_hash"] = HashState(app.engine()); });
     InstallAutoplay(app);

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "app/scenes/DataManagerServices.h"
 #include "combat/CharacterMovementController.h"
 #include "combat/CombatTemplates.h"
 #include "data/audio/SoundRequestPlayer.h"
@@ -51,8 +52,12 @@ std::shared_ptr<const DataShopController> LoadCatalogue() {
 
 void EnsureDataManager(ks::Engine& engine, const std::shared_ptr<const DataShopController>& shop) {
     if (DataManager::instance) return;
-    engine.Instantiate([shop](ks::GameObject& root) { root.AddComponent<DataManager>()->dataShop = shop; },
-                       "DataManager");
+    engine.Instantiate(
+        [shop](ks::GameObject& root) {
+            root.AddComponent<DataManager>()->dataShop = shop;
+            AddDataManagerServices(root);
+        },
+        "DataManager");
 }
 
 template <class T>

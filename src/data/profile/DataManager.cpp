@@ -35,6 +35,7 @@ void DataManager::OnDestroy() {
 }
 
 void DataManager::LoadLevel(const std::string& name) {
+    if (loadBehindFade && loadBehindFade(name)) return;
     engine().LoadSceneAsync(name);
 }
 

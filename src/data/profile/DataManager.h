@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -29,6 +30,10 @@ public:
     bool isPassCurrentLevel = false;
     // The game-play scene opens the booster screen before the player is created.
     bool isAllowShowBoosterInGamePlayScene = false;
+
+    // Loads a scene behind the scene-transition fade; false when it could not (the load then goes
+    // ahead without a fade). Set by whoever gives the data manager its loading panel.
+    std::function<bool(const std::string&)> loadBehindFade;
 
     // Loads a scene by name (asynchronously); the variant also sets the first layer to show.
     void LoadLevel(const std::string& name);

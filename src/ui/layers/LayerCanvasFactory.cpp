@@ -52,7 +52,7 @@ LayerCanvasFactory::Frame LayerCanvasFactory::BuildPopupFrame(ks::GameObject& ro
     ks::Text* message =
         ks::UiFactory::CreateText(*f.panel, "PopUpContent", "", 44, {size.x - 120, size.y - 380});
     message->color = kBody;
-    Place(message->gameObject(), {0, 30});
+    Place(message->gameObject(), {0, 70});
     f.close = ks::UiFactory::CreateButton(*f.panel, "BtnPopUpClose", "ui/close", "", {96, 96});
     Place(f.close->gameObject(), {size.x / 2 - 40, size.y / 2 - 40});
     f.accept = ks::UiFactory::CreateButton(*f.panel, "BtnPopUpAccept", "ui/button_green", "Ok", {360, 130});
@@ -63,9 +63,9 @@ LayerCanvasFactory::Frame LayerCanvasFactory::BuildPopupFrame(ks::GameObject& ro
 
 ks::GameObject* LayerCanvasFactory::AddChestPicture(ks::Transform& panel) {
     ks::Image* chest =
-        ks::UiFactory::CreateImage(panel.gameObject(), "BoxRare", "icons/chest_military", {220, 220});
+        ks::UiFactory::CreateImage(panel.gameObject(), "BoxRare", "icons/chest_military", {180, 180});
     chest->preserveAspect = true;
-    Place(chest->gameObject(), {0, -80});
+    Place(chest->gameObject(), {0, -100});
     chest->gameObject().SetActive(false);
     return &chest->gameObject();
 }
