@@ -55,7 +55,6 @@ void UICanvasController::Awake() {
 
 void UICanvasController::Start() {
     dataGlobal = DataManager::instance;
-    if (!layerLoading) layerLoading = UICanvasLoading::Create(engine().scene());
     for (UICanvasKey key : readyLayers) {
         AbsUICanvas* layer = CreateLayer(key);
         if (!layer) continue;
@@ -323,7 +322,9 @@ void UICanvasController::BackToLogin() {
 }
 
 void UICanvasController::ShowLoading(bool autoHide) {
-    if (layerLoading) layerLoading->ShowLoading(autoHide);
+    // Made the first time it is needed: most scenes never wait on anything.
+    if (!layerLoading) layerLoading = UICanvasLoading::Create(engine().scene());
+    layerLoading->ShowLoading(autoHide);
 }
 
 void UICanvasController::HideLoading() {
