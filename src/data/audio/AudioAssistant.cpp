@@ -53,6 +53,10 @@ void AudioAssistant::Awake() {
     InitConstant();
 }
 
+AudioAssistant::~AudioAssistant() {
+    if (instance == this) instance = nullptr;
+}
+
 void AudioAssistant::OnDestroy() {
     if (instance == this) instance = nullptr;
 }

@@ -74,6 +74,8 @@ public:
     void Pause();
     void PlayAgain();
 
+    // The instance is forgotten with the object, also when an engine goes without destroying it.
+    ~AudioAssistant() override;
     void Awake() override;
     void Update() override;
     void OnDestroy() override;

@@ -33,7 +33,9 @@ void Erase(std::vector<AbsUICanvas*>& list, const AbsUICanvas* layer) {
 }  // namespace
 
 UICanvasController::UICanvasController() = default;
-UICanvasController::~UICanvasController() = default;
+UICanvasController::~UICanvasController() {
+    if (Instance == this) Instance = nullptr;
+}
 
 std::string_view UICanvasController::GetKeyName(UICanvasKey key) {
     const int k = static_cast<int>(key);
