@@ -12,6 +12,7 @@
 #include "app/demo/gallery/UIGallery.h"
 #include "app/scenes/GamePlayScene.h"
 #include "app/scenes/LayersDemoScene.h"
+#include "data/audio/AudioAssistant.h"
 #include "monetization/AnalyticHelper.h"
 #include "platform/services/LocalAnalyticsService.h"
 #include "ui/layers/UICanvasController.h"
@@ -39,6 +40,11 @@ void InstallGame(App& app) {
     app.AddStateProvider("layers", [] {
         return UICanvasController::Instance ? UICanvasController::Instance->DumpStacks()
                                             : nlohmann::json::object();
+    });
+    app.AddStateProvider("audio", [] {
+        const AudioAssistant* audio = AudioAssistant::instance;
+        if (!audio) return nlohmann::json::object();
+        return nlohmann::json{{"music_muted", audio->mute}, {"sfx_muted", audio->sfx_mode}};
     });
     // A replay of a record must end with the hash its recorded run ended with.
     app.AddReportFiller([&app](nlohmann::json& report) { report["state_hash"] = HashState(app.engine()); });
