@@ -6,6 +6,7 @@
 #include "app/scenes/DataManagerServices.h"
 #include "combat/CharacterMovementController.h"
 #include "combat/CombatTemplates.h"
+#include "data/audio/AudioAssistant.h"
 #include "data/audio/SoundRequestPlayer.h"
 #include "data/catalogue/CatalogueLoader.h"
 #include "data/profile/DataManager.h"
@@ -67,6 +68,7 @@ T* Find(ks::GameObject* object) {
 
 void BuildGamePlay(ks::Engine& engine, const std::shared_ptr<const DataShopController>& shop) {
     EnsureDataManager(engine, shop);
+    if (AudioAssistant::instance) AudioAssistant::instance->PlayMusic(NameMusic::Game_Play);
     ks::GameObject* made[kSlots] = {};
     for (int i = 0; i < kSlots; ++i) made[i] = engine.Instantiate(kGamePlayTemplates[i]);
     GameManager* gm = Find<GameManager>(made[kManagerSlot]);

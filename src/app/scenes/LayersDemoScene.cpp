@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/scenes/DataManagerServices.h"
+#include "data/audio/AudioAssistant.h"
 #include "data/catalogue/CatalogueLoader.h"
 #include "data/profile/DataManager.h"
 #include "data/profile/UserProfileController.h"
@@ -248,6 +249,7 @@ void Demo::BuildMutes() {
 
 void BuildLayersDemo(ks::Engine& engine) {
     EnsureDataManager(engine);
+    if (AudioAssistant::instance) AudioAssistant::instance->PlayMusic(NameMusic::Menu);
     ks::GameObject* ui = engine.Instantiate(LayerTemplates::kCanvasController);
     if (auto* controller = ui ? ui->GetComponent<UICanvasController>() : nullptr)
         controller->data.SetTemplate(UICanvasKey::INGAME, kMiddleTemplate);

@@ -135,6 +135,9 @@ bool AudioAssistant::Play(const std::string& name) {
 
 void AudioAssistant::PlayMusic(NameMusic trackName, float delay, float delayStartFadeOut) {
     ReadTable();
+    // Asked again for what already plays (a level started over): the music goes on undisturbed.
+    ks::AudioSystem* audio = Audio();
+    if (trackName != NameMusic::None && trackName == currentTrack && audio && audio->IsMusicPlaying()) return;
     std::string to;
     if (trackName != NameMusic::None) {
         currentTrack = trackName;
