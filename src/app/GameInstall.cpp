@@ -1,5 +1,7 @@
 #include "app/GameInstall.h"
 
+#include <chrono>
+#include <cstdint>
 #include <memory>
 #include <string_view>
 
@@ -13,11 +15,48 @@
 #include "app/scenes/GamePlayScene.h"
 #include "app/scenes/LayersDemoScene.h"
 #include "data/audio/AudioAssistant.h"
+#include "data/profile/DataManager.h"
+#include "data/profile/ProfileReport.h"
+#include "data/timers/ProfileClock.h"
 #include "monetization/AnalyticHelper.h"
+#include "platform/core/WallClock.h"
+#include "platform/input/ScriptNumbers.h"
 #include "platform/services/LocalAnalyticsService.h"
 #include "ui/layers/UICanvasController.h"
 
 namespace ks {
+namespace {
+
+bool CheckSeconds(const std::vector<std::string>& args, std::string& error) {
+    double v = 0;
+    if (ScriptRunner::ParseNumber(args[0], v) && v >= 0 && v <= 1e9) return true;
+    error = QuoteForMessage(args[0]) + " is not a number of seconds from 0 to 1000000000";
+    return false;
+}
+
+// "clock-forward SECONDS": the wall clock the game reads runs this much ahead from now on, so a
+// tour can cross an hour or a day. The game sees the new time at once (the timers' last-seen mark).
+void InstallClockForward(App& app) {
+    auto offsetMillis = std::make_shared<int64_t>(0);
+    app.script().RegisterCommand(
+        "clock-forward",
+        {1, 1, "clock-forward SECONDS",
+         [offsetMillis](ScriptRunner::Step& s) {
+             double seconds = 0;
+             ScriptRunner::ParseNumber(s.line.args[0], seconds);
+             *offsetMillis += static_cast<int64_t>(seconds * 1000.0);
+             WallClock::SetSource([offsetMillis] {
+                 using namespace std::chrono;
+                 return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count() +
+                        *offsetMillis;
+             });
+             ProfileClock::Now();
+             return ScriptRunner::Status::Done;
+         }},
+        CheckSeconds);
+}
+
+}  // namespace
 
 void InstallGame(App& app) {
     InstallPlatform(app);
@@ -46,6 +85,8 @@ void InstallGame(App& app) {
         if (!audio) return nlohmann::json::object();
         return nlohmann::json{{"music_muted", audio->mute}, {"sfx_muted", audio->sfx_mode}};
     });
+    app.AddStateProvider("profile", [] { return DescribeProfile(DataManager::instance); });
+    InstallClockForward(app);
     // A replay of a record must end with the hash its recorded run ended with.
     app.AddReportFiller([&app](nlohmann::json& report) { report["state_hash"] = HashState(app.engine()); });
     InstallAutoplay(app);

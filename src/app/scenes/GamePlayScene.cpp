@@ -51,23 +51,13 @@ std::shared_ptr<const DataShopController> LoadCatalogue() {
     return shop;
 }
 
-void EnsureDataManager(ks::Engine& engine, const std::shared_ptr<const DataShopController>& shop) {
-    if (DataManager::instance) return;
-    engine.Instantiate(
-        [shop](ks::GameObject& root) {
-            root.AddComponent<DataManager>()->dataShop = shop;
-            AddDataManagerServices(root);
-        },
-        "DataManager");
-}
-
 template <class T>
 T* Find(ks::GameObject* object) {
     return object ? object->GetComponent<T>() : nullptr;
 }
 
 void BuildGamePlay(ks::Engine& engine, const std::shared_ptr<const DataShopController>& shop) {
-    EnsureDataManager(engine, shop);
+    if (DataManager* data = DataManager::Ensure(engine, shop)) AddDataManagerServices(data->gameObject());
     if (AudioAssistant::instance) AudioAssistant::instance->PlayMusic(NameMusic::Game_Play);
     ks::GameObject* made[kSlots] = {};
     for (int i = 0; i < kSlots; ++i) made[i] = engine.Instantiate(kGamePlayTemplates[i]);

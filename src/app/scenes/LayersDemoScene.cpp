@@ -61,18 +61,18 @@ void RegisterMiddleTemplate(ks::Engine& engine) {
     });
 }
 
+// The demo's own start: the data manager (with the catalogue, for the profile's coins) and what the
+// interface adds to it.
 void EnsureDataManager(ks::Engine& engine) {
-    if (DataManager::instance) return;
-    auto shop = std::make_shared<DataShopController>();
-    ContentReport report;
-    if (!CatalogueLoader::Load(ks::AssetPaths::Resolve("catalogue").string(), *shop, report))
-        ks::Log::Error("layers demo: the catalogue did not load");
-    engine.Instantiate(
-        [shop](ks::GameObject& root) {
-            root.AddComponent<DataManager>()->dataShop = shop;
-            AddDataManagerServices(root);
-        },
-        "DataManager");
+    std::shared_ptr<const DataShopController> shop;
+    if (!DataManager::instance || !DataManager::instance->IsAlive()) {
+        auto loaded = std::make_shared<DataShopController>();
+        ContentReport report;
+        if (!CatalogueLoader::Load(ks::AssetPaths::Resolve("catalogue").string(), *loaded, report))
+            ks::Log::Error("layers demo: the catalogue did not load");
+        shop = loaded;
+    }
+    if (DataManager* data = DataManager::Ensure(engine, shop)) AddDataManagerServices(data->gameObject());
 }
 
 // Writes what just happened on the status line (and the log, for headless runs).

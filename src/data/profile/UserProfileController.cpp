@@ -41,7 +41,15 @@ void UserProfileController::Init(DataManager* controller) {
     if (isInit) return;
     // Asked before the renewal writes its day count, which would read as progress.
     const bool holdsProfile = PlayerPrefManager::HasAnyProfileKey();
-    RenewDay();
+    // On a store about to be set up the day counter is written in the set-up's own group, so a
+    // killed first start leaves the whole starting profile or nothing.
+    if (!IsFirstTimePlayGame() || holdsProfile) {
+        ProfileSave save;
+        RenewDay();
+        if (!save.Commit())
+            ks::Log::Error("profile: the new day could not be saved (" + save.GetError() +
+                           "); it renews at the next start");
+    }
     isInit = true;
     dataController = controller;
     bool startingProfileSaved = true;
@@ -63,7 +71,6 @@ void UserProfileController::Init(DataManager* controller) {
 }
 
 void UserProfileController::RenewDay() {
-    ProfileSave save;
     DayPlayCounter day(std::string(PlayerPrefManager::keyDayPlayCounterMain));
     if (day.IsNextDayCome()) {
         const int played = PlayerPrefManager::GetDataUserSimple(USER_DATA_SIMPLE::DAY_PLAY, 1);
@@ -73,9 +80,6 @@ void UserProfileController::RenewDay() {
                                              DataConfig::MAX_FREE_SPIN_A_DAY);
         day.SaveToday();
     }
-    if (!save.Commit())
-        ks::Log::Error("profile: the new day could not be saved (" + save.GetError() +
-                       "); it renews at the next start");
 }
 
 void UserProfileController::ChooseOwnedCharacter() {
@@ -87,6 +91,7 @@ void UserProfileController::ChooseOwnedCharacter() {
 
 bool UserProfileController::RunFirstPlaySetUp() {
     ProfileSave save;
+    RenewDay();
     SetUpDataFirstTime();
     MarkAsNotFirstTime();
     if (save.Commit()) return true;

@@ -1,17 +1,15 @@
 #pragma once
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "data/profile/DataPlayer.h"
 #include "data/profile/UserDataSimple.h"
 #include "platform/core/Behaviour.h"
+#include "platform/storage/Settings.h"
 
 class DataManager;
 class EventManager;
-namespace ks {
-class Settings;
-class SettingsGroup;
-}  // namespace ks
 
 // The only writer of the player's progress: each operation changes the in-memory DataPlayer and
 // stores the same value before it returns, so the store always matches memory. Sits on the data
@@ -43,6 +41,7 @@ public:
         UserProfileController& profile_;
         Transaction* outer_ = nullptr;
         ks::Settings* store_ = nullptr;
+        std::optional<ks::SettingsGroup> group_;
         int lostBefore_ = 0;
         bool done_ = false;
         bool landed_ = false;
@@ -152,7 +151,7 @@ private:
     void GiveStartingProfileForThisRun();
     AbsKorvaneItemInventory* FindItem(int id);
     // A new local day since the last renewal: one more day played and the day's free spins, with
-    // the day counter, in one group (store only; the record is loaded afterwards).
+    // the day counter (store only; the record is loaded afterwards). The caller holds the group.
     void RenewDay();
     // A stored character that is not owned plays as character 1 (memory only).
     void ChooseOwnedCharacter();

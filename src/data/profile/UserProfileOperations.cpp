@@ -24,7 +24,8 @@ int AddClamped(int value, int amount) {
 }
 
 // The field a counted kind adds to; null for the kinds UpdateBaseItem does not count.
-int* CountedField(DataPlayer& d, USER_DATA_SIMPLE kind) {
+template <class Player>
+auto CountedField(Player& d, USER_DATA_SIMPLE kind) -> decltype(&d.coin) {
     switch (kind) {
         case USER_DATA_SIMPLE::COIN:
             return &d.coin;
@@ -126,7 +127,7 @@ void UserProfileController::UpdateBaseItem(USER_DATA_SIMPLE kind, int amount) {
 
 int UserProfileController::GetBaseItem(USER_DATA_SIMPLE kind) const {
     if (kind == USER_DATA_SIMPLE::TIME_PLAY_SAVED) return 0;
-    const int* field = CountedField(const_cast<DataPlayer&>(dataPlayer), kind);
+    const int* field = CountedField(dataPlayer, kind);
     return field ? *field : 0;
 }
 

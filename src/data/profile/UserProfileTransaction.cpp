@@ -9,7 +9,7 @@ UserProfileController::Transaction::Transaction(UserProfileController& profile)
     profile_.openTransaction_ = this;
     if (!store_) return;
     lostBefore_ = store_->GetLostWriteCount();
-    store_->BeginGroup();
+    group_.emplace(*store_);
 }
 
 UserProfileController::Transaction::~Transaction() {
@@ -26,17 +26,16 @@ bool UserProfileController::Transaction::Finish(bool commit) {
     profile_.openTransaction_ = outer_;
     if (outer_) {
         // Joined: the outermost transaction writes, reads back and notifies for all of them.
-        if (store_) commit ? store_->CommitGroup() : store_->CancelGroup();
+        if (commit && group_) group_->Commit();
+        group_.reset();  // cancels unless committed, which drops the outermost group as well
         if (!commit) outer_->broken_ = true;
         for (auto& r : rereads_) outer_->rereads_.push_back(std::move(r));
         for (auto& n : notifications_) outer_->notifications_.push_back(std::move(n));
         return landed_ = commit;
     }
     if (store_) {
-        if (commit && !broken_)
-            store_->CommitGroup();
-        else
-            store_->CancelGroup();
+        if (commit && !broken_) group_->Commit();
+        group_.reset();
         landed_ = commit && !broken_ && store_->GetLostWriteCount() == lostBefore_;
         if (!landed_) {
             // The store holds the values from before the group: memory follows it.

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "data/profile/DataManager.h"
 #include "platform/anim/AnimationClip.h"
 #include "platform/anim/ClipAnimator.h"
 #include "platform/anim/ClipController.h"
@@ -68,6 +69,15 @@ LoadingPanel* LoadingPanel::Create(ks::GameObject& owner) {
     panel->panel_ = root;
     panel->Init();
     root->SetActive(false);
+    if (auto* data = owner.GetComponent<DataManager>()) {
+        ks::Ref<LoadingPanel> self = panel;
+        data->onFadeLoadingPanelIn = [self] {
+            if (self) self->FadeIn();
+        };
+        data->onFadeLoadingPanelOut = [self] {
+            if (self) self->FadeOut();
+        };
+    }
     return panel;
 }
 
@@ -96,24 +106,4 @@ void LoadingPanel::CloseLoading() {
 
 bool LoadingPanel::IsShowing() const {
     return panel_ && panel_->activeSelf();
-}
-
-bool LoadingPanel::LoadScene(const std::string& scene) {
-    if (!engine().HasScene(scene)) {
-        ks::Log::Error("loading: no scene named " + scene);
-        return false;
-    }
-    StopAllRoutines();
-    StartRoutine(I_LoadScene(scene));
-    return true;
-}
-
-ks::Routine LoadingPanel::I_LoadScene(std::string scene) {
-    FadeIn();
-    co_await ks::WaitForSecondsRealtime{kFadeSeconds};
-    std::shared_ptr<ks::AsyncOperation> op = engine().LoadSceneAsync(scene);
-    if (op) co_await ks::WaitFor(op);
-    // One frame for the new scene's objects to start and draw under the panel.
-    co_await ks::NextFrame{};
-    FadeOut();
 }

@@ -10,8 +10,8 @@ class GameObject;
 }  // namespace ks
 
 // The fade between scenes, kept on the data manager's object so it outlives them: the screen fades
-// to black ("FadeIn"), the next scene loads behind it, and it fades away ("FadeOut"). Every step runs
-// on real time, so a scene left while paused still fades.
+// to black ("FadeIn"), the data manager loads the next scene behind it, and it fades away
+// ("FadeOut"). The clips run on real time, so a scene left while paused still fades.
 class LoadingPanel : public ks::Behaviour {
 public:
     static constexpr const char* KEY_FADE_IN = "FadeIn";
@@ -29,16 +29,13 @@ public:
     void FadeOut();
     // Hides the panel.
     void CloseLoading();
-    // Fades in, loads `scene` behind the panel, fades out. False when no such scene is registered
-    // (nothing changes then).
-    bool LoadScene(const std::string& scene);
     // True from FadeIn until the panel closes.
     bool IsShowing() const;
 
-    // Adds the panel (hidden) under `owner`, which should be persistent.
+    // Adds the panel (hidden) under `owner`, which should be persistent. On the data manager's
+    // object it becomes the fade of the data manager's scene loads.
     static LoadingPanel* Create(ks::GameObject& owner);
 
 private:
-    ks::Routine I_LoadScene(std::string scene);
     ks::Ref<ks::GameObject> panel_;
 };

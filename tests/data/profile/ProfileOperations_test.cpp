@@ -277,3 +277,26 @@ TEST_F(ProfileOperations, OfferedLaddersAwardEveryStepReached) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ProfileOperations, AnInnerTransactionLeftUncommittedDropsTheOuterOne) {
+    Start();
+    bool landed = true;
+    {
+        UserProfileController::Transaction outer(*profile);
+        profile->UpdateBaseItem(K::COIN, -100);
+        {
+            UserProfileController::Transaction inner(*profile);
+            profile->UpdateBaseItem(K::DIAMOND, 50);
+        }
+        landed = outer.Commit();
+    }
+    EXPECT_FALSE(landed);
+    EXPECT_EQ(profile->dataPlayer.coin, 1000);
+    EXPECT_EQ(profile->dataPlayer.diamond, 100);
+    EXPECT_EQ(Stored(K::COIN), 1000);
+    EXPECT_EQ(Stored(K::DIAMOND), 100);
+}
+
+}  // namespace

@@ -15,8 +15,8 @@ namespace {
 constexpr int kItems[] = {101, 102, 500, 601, 702, 803, 900};
 constexpr int kItemCount = static_cast<int>(sizeof kItems / sizeof kItems[0]);
 
-// Round r spends 1 coin, grants 1 gem and (re)buys item r % 7 at level r % 41: a purchase made of
-// three separate writes. Runs until killed.
+// Round r spends 1 gem, grants 1 military key and (re)buys item r % 7 at level r % 41: a purchase
+// made of four separate writes. Runs until killed.
 [[noreturn]] void BuyForever(const std::string& folder, int report) {
     ks::Log::SetQuiet(true);
     ks::Settings::OpenResult opened = ks::Settings::Open(folder);
@@ -26,26 +26,25 @@ constexpr int kItemCount = static_cast<int>(sizeof kItems / sizeof kItems[0]);
     manager.dataShop = ks::test::RealCatalogue();
     UserProfileController profile;
     profile.Init(&manager);
-    for (int round = 1000 - profile.dataPlayer.coin;; ++round) {
+    for (int round = profile.dataPlayer.keyCrateMilitary;; ++round) {
         UserProfileController::Transaction purchase(profile);
-        profile.UpdateBaseItem(USER_DATA_SIMPLE::COIN, -1);
+        profile.UpdateBaseItem(USER_DATA_SIMPLE::DIAMOND, -1);
         profile.AddNewItem(kItems[round % kItemCount], round % 41, 0);
-        profile.UpdateBaseItem(USER_DATA_SIMPLE::DIAMOND, 1);
+        profile.UpdateBaseItem(USER_DATA_SIMPLE::KEY_CRATE_MILITARY, 1);
         if (!purchase.Commit()) _exit(3);
         ks::test::Report(report, round + 1);
     }
 }
 
-// Every purchase is on disk whole or not at all: the coins spent equal the gems granted, and the
+// Every purchase is on disk whole or not at all: the gems spent equal the keys granted, and the
 // item of the last purchase carries its level.
 void ExpectWholePurchases(const std::string& folder, int reported) {
     ks::Settings::OpenResult opened = ks::Settings::Open(folder);
     ASSERT_TRUE(opened.store) << opened.message;
     const ks::Settings& s = *opened.store;
-    const int coins = s.GetInt(PlayerPrefManager::KeyDataUserSimple(USER_DATA_SIMPLE::COIN), 1000);
     const int gems = s.GetInt(PlayerPrefManager::KeyDataUserSimple(USER_DATA_SIMPLE::DIAMOND), 100);
-    const int bought = 1000 - coins;
-    EXPECT_EQ(gems - 100, bought);
+    const int bought = s.GetInt(PlayerPrefManager::KeyDataUserSimple(USER_DATA_SIMPLE::KEY_CRATE_MILITARY));
+    EXPECT_EQ(100 - gems, bought);
     EXPECT_GE(bought, reported) << "a purchase that was reported saved is on disk";
     if (bought == 0) return;
     const int last = bought - 1;

@@ -16,8 +16,6 @@ protected:
         ks::GameObject* data =
             engine.Instantiate([](ks::GameObject& root) { root.AddComponent<DataManager>(); }, "DataManager");
         panel = LoadingPanel::Create(*data);
-        ks::Ref<LoadingPanel> p = panel;
-        DataManager::instance->loadBehindFade = [p](const std::string& s) { return p && p->LoadScene(s); };
         Step();
     }
     LoadingPanel* panel = nullptr;
@@ -28,15 +26,10 @@ TEST_F(Fades, ASceneChangeFadesOutLoadsBehindThePanelAndFadesBackEvenWhilePaused
     DataManager::instance->LoadLevel("Next");
     EXPECT_TRUE(panel->IsShowing());
     EXPECT_EQ(engine.scene().Find("NextSceneMarker"), nullptr);
-    Step(30);  // the fade out and the load
+    Step(70);  // the fade out, the wait behind the panel and the load
     EXPECT_NE(engine.scene().Find("NextSceneMarker"), nullptr);
     ASSERT_NE(DataManager::instance, nullptr);  // the panel's owner outlives the scene
     Step(40);                                   // the fade back
-    EXPECT_FALSE(panel->IsShowing());
-}
-
-TEST_F(Fades, AnUnknownSceneLeavesThePanelClosed) {
-    EXPECT_FALSE(panel->LoadScene("Nowhere"));
     EXPECT_FALSE(panel->IsShowing());
 }
 
