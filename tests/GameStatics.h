@@ -1,5 +1,6 @@
 #pragma once
 #include "PlatformStatics.h"
+#include "data/audio/AudioAssistant.h"
 #include "data/profile/DataManager.h"
 #include "level/GameManager.h"
 #include "level/LightPooling.h"
@@ -8,6 +9,7 @@
 #include "monetization/AnalyticHelper.h"
 #include "monetization/IAPPackController.h"
 #include "monetization/ProductDefine.h"
+#include "ui/layers/PopUpController.h"
 #include "ui/layers/UICanvasController.h"
 #include "ui/level/GameoverController.h"
 #include "ui/level/UI_Booster.h"
@@ -21,6 +23,8 @@ inline void ResetGameStatics() {
     LightPooling::ResetStatics();
     DataManager::ResetStatics();
     UICanvasController::Instance = nullptr;
+    PopUpController::ResetStatics();
+    AudioAssistant::ResetStatics();
     GameoverController::ResetStatics();
     ProductDefine::ResetStatics();
     IAPPackController::ResetStatics();

@@ -13,12 +13,15 @@
 #include "app/demo/framework/FrameworkDemo.h"
 #include "app/demo/gallery/UIGallery.h"
 #include "app/scenes/GamePlayScene.h"
+#include "app/scenes/LayersDemoScene.h"
 #include "app/scenes/ServicesDemoScene.h"
+#include "data/audio/AudioAssistant.h"
 #include "data/profile/DataManager.h"
 #include "data/profile/ProfileReport.h"
 #include "data/timers/ProfileClock.h"
 #include "platform/core/WallClock.h"
 #include "platform/input/ScriptNumbers.h"
+#include "ui/layers/UICanvasController.h"
 
 namespace ks {
 namespace {
@@ -61,6 +64,7 @@ void InstallGame(App& app) {
     RegisterUIGalleryScene(app.engine());
     RegisterGamePlayScene(app.engine());
     RegisterServicesDemoScene(app.engine());
+    RegisterLayersDemoScene(app.engine());
     if (app.options().level) SetGamePlayStartLevel(*app.options().level);
     app.AddReportFiller([&app](nlohmann::json& report) {
         if (app.engine().activeSceneName() != "GamePlay") return;
@@ -68,6 +72,16 @@ void InstallGame(App& app) {
         for (auto& [key, value] : level.items()) report[key] = value;
     });
     app.AddStateProvider("gameplay", [] { return GetGamePlayReport(); });
+    // The three layer stacks of the scene's interface, as key names.
+    app.AddStateProvider("layers", [] {
+        return UICanvasController::Instance ? UICanvasController::Instance->DumpStacks()
+                                            : nlohmann::json::object();
+    });
+    app.AddStateProvider("audio", [] {
+        const AudioAssistant* audio = AudioAssistant::instance;
+        if (!audio) return nlohmann::json::object();
+        return nlohmann::json{{"music_muted", audio->mute}, {"sfx_muted", audio->sfx_mode}};
+    });
     app.AddStateProvider("profile", [] { return DescribeProfile(DataManager::instance); });
     InstallClockForward(app);
     // A replay of a record must end with the hash its recorded run ended with.

@@ -3,9 +3,11 @@
 #include <memory>
 #include <string>
 
+#include "app/scenes/DataManagerServices.h"
 #include "combat/CharacterMovementController.h"
 #include "combat/CombatTemplates.h"
 #include "combat/HazardTemplates.h"
+#include "data/audio/AudioAssistant.h"
 #include "data/audio/SoundRequestPlayer.h"
 #include "data/catalogue/CatalogueLoader.h"
 #include "data/profile/DataManager.h"
@@ -56,7 +58,8 @@ T* Find(ks::GameObject* object) {
 }
 
 void BuildGamePlay(ks::Engine& engine, const std::shared_ptr<const DataShopController>& shop) {
-    DataManager::Ensure(engine, shop);
+    if (DataManager* data = DataManager::Ensure(engine, shop)) AddDataManagerServices(data->gameObject());
+    if (AudioAssistant::instance) AudioAssistant::instance->PlayMusic(NameMusic::Game_Play);
     ks::GameObject* made[kSlots] = {};
     for (int i = 0; i < kSlots; ++i) made[i] = engine.Instantiate(kGamePlayTemplates[i]);
     GameManager* gm = Find<GameManager>(made[kManagerSlot]);

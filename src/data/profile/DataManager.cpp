@@ -3,6 +3,7 @@
 #include <chrono>
 #include <utility>
 
+#include "data/audio/AudioAssistant.h"
 #include "data/profile/EventManager.h"
 #include "data/profile/UserProfileController.h"
 #include "data/timers/CounterRegen.h"
@@ -176,7 +177,13 @@ void DataManager::OnFetchComplete(const ks::RemoteConfigService::FetchOutcome& o
 void DataManager::StartStore() {}
 // The loading panel plugs in here.
 void DataManager::InitLoadingPanel() {}
-void DataManager::FadeLoadingPanelIn() {}
-void DataManager::FadeLoadingPanelOut() {}
-// The audio assistant plugs in here.
-void DataManager::InitAudioAssistant() {}
+void DataManager::FadeLoadingPanelIn() {
+    if (onFadeLoadingPanelIn) onFadeLoadingPanelIn();
+}
+void DataManager::FadeLoadingPanelOut() {
+    if (onFadeLoadingPanelOut) onFadeLoadingPanelOut();
+}
+// The audio assistant on the same object (the scenes add it with the data manager) is set up here.
+void DataManager::InitAudioAssistant() {
+    if (auto* audio = gameObject().GetComponent<AudioAssistant>()) audio->InitConstant();
+}

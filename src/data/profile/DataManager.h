@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -52,6 +53,10 @@ public:
     bool isPassCurrentLevel = false;
     // The game-play scene opens the booster screen before the player is created.
     bool isAllowShowBoosterInGamePlayScene = false;
+
+    // The scene-change fade of the loading panel on the same object; a load without them just loads.
+    std::function<void()> onFadeLoadingPanelIn;
+    std::function<void()> onFadeLoadingPanelOut;
 
     // Makes the data manager with this catalogue unless one exists; every scene calls it first.
     static DataManager* Ensure(ks::Engine& engine, std::shared_ptr<const DataShopController> shop);

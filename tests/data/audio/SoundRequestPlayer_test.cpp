@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "data/audio/AudioAssistantData.h"
 #include "platform/audio/AudioFixture.h"
 #include "platform/core/Engine.h"
 #include "platform/framework/FrameworkEvents.h"
