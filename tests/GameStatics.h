@@ -26,4 +26,5 @@ inline void ResetGameStatics() {
     UI_Booster::ResetStatics();
     BoxWall::ResetStatics();
     AnalyticHelper::SetSink({});
+    AnalyticHelper::SetScreenSink({});
 }
