@@ -32,4 +32,5 @@ inline void ResetGameStatics() {
     UI_Booster::ResetStatics();
     BoxWall::ResetStatics();
     AnalyticHelper::SetSink({});
+    AnalyticHelper::SetScreenSink({});
 }

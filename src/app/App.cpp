@@ -66,6 +66,7 @@ App::~App() {
         engine_->Step(0.0f);
     }
     engine_.reset();
+    for (const std::function<void()>& hook : endHooks_) hook();
     if (Settings::Instance() == settings_.get()) Settings::SetInstance(nullptr);
     Log::SetFile("");
 }

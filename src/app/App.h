@@ -46,6 +46,9 @@ public:
     void AddReportFiller(std::function<void(nlohmann::json&)> filler) {
         reportFillers_.push_back(std::move(filler));
     }
+    // Runs `hook` when the App is destroyed, after its engine and scenes are gone (in the order
+    // added): for process-wide state a run installed, which a later run must not find.
+    void AddEndHook(std::function<void()> hook) { endHooks_.push_back(std::move(hook)); }
     // Adds a section to the state that the script's "dump" writes.
     void AddStateProvider(const std::string& name, StateProvider provider);
     nlohmann::json DumpState() const;
@@ -90,6 +93,7 @@ private:
     nlohmann::json report_ = nlohmann::json::object();
     std::vector<std::pair<std::string, StateProvider>> providers_;
     std::vector<std::function<void(nlohmann::json&)>> reportFillers_;
+    std::vector<std::function<void()>> endHooks_;
     std::string dataDir_;
     bool scriptFailed_ = false;
     std::optional<AppFailure> stop_;  // set by Stop

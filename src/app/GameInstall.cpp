@@ -35,15 +35,21 @@ bool CheckSeconds(const std::vector<std::string>& args, std::string& error) {
 
 // "clock-forward SECONDS": the wall clock the game reads runs this much ahead from now on, so a
 // tour can cross an hour or a day. The game sees the new time at once (the timers' last-seen mark).
+// The moved clock belongs to this run: when the App ends the system clock is back.
 void InstallClockForward(App& app) {
     auto offsetMillis = std::make_shared<int64_t>(0);
+    auto moved = std::make_shared<bool>(false);
+    app.AddEndHook([moved] {
+        if (*moved) WallClock::SetSource({});
+    });
     app.script().RegisterCommand(
         "clock-forward",
         {1, 1, "clock-forward SECONDS",
-         [offsetMillis](ScriptRunner::Step& s) {
+         [offsetMillis, moved](ScriptRunner::Step& s) {
              double seconds = 0;
              ScriptRunner::ParseNumber(s.line.args[0], seconds);
              *offsetMillis += static_cast<int64_t>(seconds * 1000.0);
+             *moved = true;
              WallClock::SetSource([offsetMillis] {
                  using namespace std::chrono;
                  return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count() +

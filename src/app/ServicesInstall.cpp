@@ -5,6 +5,7 @@
 
 #include "app/App.h"
 #include "app/ServicesSystem.h"
+#include "data/profile/DataManager.h"
 #include "monetization/AnalyticHelper.h"
 #include "monetization/ProductDefine.h"
 #include "platform/core/Engine.h"
@@ -12,6 +13,7 @@
 #include "platform/render/AssetPaths.h"
 #include "platform/services/LocalAdsService.h"
 #include "platform/services/LocalAnalyticsService.h"
+#include "platform/services/LocalRemoteConfigService.h"
 #include "platform/services/LocalStoreService.h"
 
 namespace ks {
@@ -80,6 +82,11 @@ void InstallServices(App& app) {
     }
     auto analytics = std::make_shared<LocalAnalyticsService>(app.dataDir() + "/analytics.jsonl");
     AnalyticHelper::SetSink([analytics](std::string_view name) { analytics->LogEvent(name); });
+    AnalyticHelper::SetScreenSink([analytics](std::string_view screen) { analytics->LogScreen(screen); });
+
+    // The remote configuration belongs to this run: the next App installs its own.
+    DataManager::SetRemoteService(std::make_shared<LocalRemoteConfigService>());
+    app.AddEndHook([] { DataManager::SetRemoteService(nullptr); });
 
     Engine& engine = app.engine();
     auto& system = engine.AddSystem<ServicesSystem>(

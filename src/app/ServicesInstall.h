@@ -17,7 +17,8 @@ struct ServicesSettings {
 // Reads the settings file; false (and `error` says which field) when it cannot be used.
 bool LoadServicesSettings(const std::string& path, ServicesSettings& out, std::string& error);
 
-// Installs the local ads, store and analytics stand-ins with the data folder, their overlays, the
+// Installs the local ads, store, analytics and remote-configuration stand-ins with the data folder,
+// their overlays, the
 // ads manager and the store controller (started once the data manager is there), the "services"
 // section of dump, and routes AnalyticHelper to the analytics service. The modes
 // come from --ads and --store (ask in a window; watch and approve headless).

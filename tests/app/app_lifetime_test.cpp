@@ -38,5 +38,27 @@ TEST(AppLifetime, AnEndedGamePlayRunLeavesNoSingletonBehind) {
     Log::SetQuiet(false);
 }
 
+// The app installs the remote-configuration stand-in itself: the data manager of a run checks and
+// fetches through it without any game code choosing one.
+TEST(AppLifetime, TheRunsDataManagerFetchesThroughTheInstalledRemoteService) {
+    Log::SetQuiet(true);
+    const std::filesystem::path dir = UniqueTestDir("ks_app_remote");
+    std::filesystem::remove_all(dir);
+    AppOptions o;
+    o.headless = true;
+    o.frames = 10;
+    o.scene = "GamePlay";
+    o.dataDir = dir.string();
+    {
+        App app(o);
+        ASSERT_EQ(app.Run(), 0);
+        ASSERT_NE(DataManager::instance, nullptr);
+        EXPECT_EQ(DataManager::instance->dependencyStatus, 0);
+        EXPECT_TRUE(DataManager::instance->isRemoteServiceInitialized);
+    }
+    std::filesystem::remove_all(dir);
+    Log::SetQuiet(false);
+}
+
 }  // namespace
 }  // namespace ks

@@ -2,6 +2,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -10,6 +11,7 @@
 #include "TestDir.h"
 #include "app/App.h"
 #include "platform/core/Log.h"
+#include "platform/core/WallClock.h"
 
 namespace ks {
 namespace {
@@ -61,6 +63,35 @@ TEST(ProfileTour, ADayOfClockLaterTheNextStartRenewsTheDay) {
     EXPECT_EQ(second.at("day_play"), 2);
     EXPECT_EQ(second.at("free_spins"), 5);
     EXPECT_EQ(second.at("coins"), 1000);
+    fs::remove_all(dir);
+}
+
+// The clock a script moved is the run's: a second App in the same process reads the system clock.
+TEST(ProfileTour, TheMovedClockEndsWithTheApp) {
+    const fs::path dir = UniqueTestDir("ks_profile_tour_clock");
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const fs::path scriptFile = dir / "forward.txt";
+    std::ofstream(scriptFile) << "clock-forward 86400\nquit\n";
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        Log::SetQuiet(true);
+        AppOptions o;
+        o.headless = true;
+        o.scene = "GamePlay";
+        o.dataDir = (dir / "data").string();
+        o.scriptPath = scriptFile.string();
+        if (App(o).Run() != 0) _exit(1);
+        using namespace std::chrono;
+        const int64_t system = duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+        // A day ahead still would be 86400000 ms off; an hour leaves room for a slow machine.
+        _exit(WallClock::NowUnixMillis() - system < 3600000 ? 0 : 3);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: the run failed; 3: the clock stayed a day ahead";
     fs::remove_all(dir);
 }
 

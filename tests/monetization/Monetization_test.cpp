@@ -76,4 +76,19 @@ TEST_F(Statics, AFailingAnalyticsServiceIsSwallowed) {
     EXPECT_NE(warnings[0].find("service down"), std::string::npos);
 }
 
+// Screens go to the service's "set the current screen", not to its events, and a failing one is
+// swallowed like an event.
+TEST_F(Statics, ScreensGoToTheScreenSinkAndItsFailureIsSwallowed) {
+    std::vector<std::string> events, screens;
+    AnalyticHelper::SetSink([&](std::string_view name) { events.emplace_back(name); });
+    AnalyticHelper::SetScreenSink([&](std::string_view name) {
+        if (name == "Broken") throw std::runtime_error("service down");
+        screens.emplace_back(name);
+    });
+    EXPECT_NO_THROW(AnalyticHelper::LogScreen("Broken"));
+    AnalyticHelper::LogScreen("Lobby");
+    EXPECT_EQ(screens, std::vector<std::string>{"Lobby"});
+    EXPECT_TRUE(events.empty());
+}
+
 }  // namespace

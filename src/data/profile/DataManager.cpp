@@ -11,7 +11,6 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
-#include "platform/services/LocalRemoteConfigService.h"
 
 DataManager* DataManager::instance = nullptr;
 
@@ -57,9 +56,7 @@ void DataManager::Awake() {
     isInit = true;
     if (!dataShop) ks::Log::Warning("data manager: no catalogue given, the player data stays empty");
     if (dataShop) dataResource = DataResource::FromCatalogue(*dataShop);
-    if (!engine().templates().Has(dataResource.counterObject))
-        engine().templates().Register(dataResource.counterObject,
-                                      [](ks::GameObject& root) { root.AddComponent<CounterRegen>(); });
+    dataResource.RegisterTemplates(engine());
     userProfile = TakeOrAdd<UserProfileController>(gameObject());
     userProfile->Init(this);
     eventManager = TakeOrAdd<EventManager>(gameObject());
@@ -69,12 +66,13 @@ void DataManager::Awake() {
     InitLoadingPanel();
     InitAudioAssistant();
     remote_ = InstalledRemote();
-    if (!remote_) remote_ = std::make_shared<ks::LocalRemoteConfigService>();
+    if (!remote_)
+        ks::Log::Warning("data manager: no remote-configuration service installed, none is fetched");
 }
 
 void DataManager::Start() {
     // Routines run once the object is live: the first step after the creation steps above.
-    if (instance == this) StartRoutine(I_InitRemoteService());
+    if (instance == this && remote_) StartRoutine(I_InitRemoteService());
 }
 
 void DataManager::Update() {

@@ -61,7 +61,7 @@ public:
     // Makes the data manager with this catalogue unless one exists; every scene calls it first.
     static DataManager* Ensure(ks::Engine& engine, std::shared_ptr<const DataShopController> shop);
     // The remote-configuration service data managers use (the app installs it at start; without
-    // one, a local stand-in is made). The caller keeps it alive while data managers run.
+    // one nothing is fetched and a warning is logged). Data managers made later take it.
     static void SetRemoteService(std::shared_ptr<ks::RemoteConfigService> service);
 
     // Loads a scene by name behind the loading panel (I_LoadScene); a load already under way is

@@ -9,6 +9,13 @@
 
 class DataShopController;
 
+namespace ks {
+class Engine;
+class GameObject;
+class LineRenderer;
+struct InstantiateParams;
+}  // namespace ks
+
 // The shared sprites, reward lists and templates many screens read through the data manager.
 // Sprites are names under assets/sprites ("icons/gun_100"); templates are registered names.
 struct DataResource {
@@ -29,9 +36,19 @@ struct DataResource {
     std::vector<std::string> listSpriteCashPack, listSpriteGemPack;
     // The new-crate rewards.
     std::vector<SpinWheelReward> listNewCrateReward;
-    // The item element of the game-over screen and the regeneration counter, as template names.
+    // The reward element of the game-over screen, the path display's two lines (the names the map
+    // registers its own looks under) and the regeneration counter, as template names.
     std::string itemUITemplate = "itemUITemplate";
+    std::string lineRendererPath = "PathLine";
+    std::string lineRendererArrow = "PathArrow";
     std::string counterObject = "counterObject";
+
+    // Names of the reward element's children: the icon, the "x{0}" amount and the first-time mark
+    // (hidden until set up). The screen that shows rewards adds its element to the template as a
+    // named part and fills these.
+    static constexpr const char* kItemIcon = "Icon";
+    static constexpr const char* kItemAmount = "Amount";
+    static constexpr const char* kItemFirstTime = "FirstTime";
 
     // The icons of the catalogue's items and packs, in catalogue order.
     static DataResource FromCatalogue(const DataShopController& shop);
@@ -40,4 +57,13 @@ struct DataResource {
     std::optional<std::string> GetImageItem(int id) const;
     // The icon of a currency, key or booster kind; none for every other kind.
     std::optional<std::string> GetBaseDataIcon(USER_DATA_SIMPLE kind) const;
+
+    // Registers a plain look for each template above that nobody has registered yet, so a scene
+    // that does not build the map still gets lines, reward elements and counters; a subsystem that
+    // registers its own (the map's lines) replaces it.
+    void RegisterTemplates(ks::Engine& engine) const;
+    // A new copy of the path line or the arrow line (the line renderer on it); null, and a log line,
+    // when the template is missing or carries no line.
+    ks::LineRenderer* GetPathLineRender(ks::Engine& engine, const ks::InstantiateParams& params) const;
+    ks::LineRenderer* GetArrowLineRender(ks::Engine& engine, const ks::InstantiateParams& params) const;
 };

@@ -155,13 +155,27 @@ const AbsKorvaneItemInventory* UserProfileController::GetItemInventory(int id) c
     return nullptr;
 }
 
+// A level flag is one saved group like every other operation: when it does not reach the disk the
+// flag is read back from the store, so memory never shows a state the next start will not.
 void UserProfileController::SetLevelPlayed(int index) {
-    if (SetLevelFlag(dataPlayer.listLevelPlayed, index, "played"))
-        PlayerPrefManager::SetStateLevelPlayed(index);
+    if (!SetLevelFlag(dataPlayer.listLevelPlayed, index, "played")) return;
+    Transaction t(*this);
+    PlayerPrefManager::SetStateLevelPlayed(index);
+    Touch([this, index] {
+        dataPlayer.listLevelPlayed[static_cast<size_t>(index)] =
+            PlayerPrefManager::GetStateLevelPlayed(index);
+    });
+    t.Commit();
 }
 
 void UserProfileController::SetLevelWonFirstTime(int index) {
-    if (SetLevelFlag(dataPlayer.listLevelWon, index, "won")) PlayerPrefManager::SetStateLevelWon(index);
+    if (!SetLevelFlag(dataPlayer.listLevelWon, index, "won")) return;
+    Transaction t(*this);
+    PlayerPrefManager::SetStateLevelWon(index);
+    Touch([this, index] {
+        dataPlayer.listLevelWon[static_cast<size_t>(index)] = PlayerPrefManager::GetStateLevelWon(index);
+    });
+    t.Commit();
 }
 
 bool UserProfileController::SaveLevelWin(int index) {
@@ -176,10 +190,21 @@ bool UserProfileController::SaveLevelWin(int index) {
 }
 
 void UserProfileController::SetLevelLostFirstTime(int index) {
-    if (SetLevelFlag(dataPlayer.listLevelLost, index, "lost")) PlayerPrefManager::SetStateLevelLost(index);
+    if (!SetLevelFlag(dataPlayer.listLevelLost, index, "lost")) return;
+    Transaction t(*this);
+    PlayerPrefManager::SetStateLevelLost(index);
+    Touch([this, index] {
+        dataPlayer.listLevelLost[static_cast<size_t>(index)] = PlayerPrefManager::GetStateLevelLost(index);
+    });
+    t.Commit();
 }
 
 void UserProfileController::SetCurrentMapChoose(int index) {
+    Transaction t(*this);
     dataPlayer.currentLevel = index;
     PlayerPrefManager::SetDataUserSimple(USER_DATA_SIMPLE::CURRENT_LEVEL, index);
+    Touch([this] {
+        dataPlayer.currentLevel = PlayerPrefManager::GetDataUserSimple(USER_DATA_SIMPLE::CURRENT_LEVEL);
+    });
+    t.Commit();
 }

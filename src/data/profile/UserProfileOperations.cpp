@@ -198,6 +198,20 @@ void UserProfileController::AddNewItem(int id, int level, int rank) {
         ks::Log::Warning("profile: AddNewItem: " + std::to_string(id) + " is no item of the catalogue");
         return;
     }
+    // A level or rank outside the catalogue's ranges (a bad reward entry) still gives the item, at
+    // the nearest level and rank the game can show and upgrade; the next start would read the
+    // stored value back as the default otherwise.
+    const int keptRank = std::clamp(rank, 0, DataConfig::MAX_RANK_ITEM - 1);
+    const int keptLevel = std::clamp(level, 0, DataConfig::MAX_LEVEL_ITEM);
+    if (keptRank != rank || keptLevel != level)
+        ks::Log::Warning("profile: AddNewItem: item " + std::to_string(id) + " at level " +
+                         std::to_string(level) + ", rank " + std::to_string(rank) +
+                         " is outside levels 0 to " + std::to_string(DataConfig::MAX_LEVEL_ITEM) +
+                         " and ranks 0 to " + std::to_string(DataConfig::MAX_RANK_ITEM - 1) +
+                         "; given at level " + std::to_string(keptLevel) + ", rank " +
+                         std::to_string(keptRank));
+    level = keptLevel;
+    rank = keptRank;
     Transaction t(*this);
     record->quantity = 1;
     record->levelOfItem = level;

@@ -5,7 +5,9 @@
 #include <memory>
 
 #include "GameStatics.h"
+#include "platform/core/Behaviour.h"
 #include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
 #include "platform/services/LocalAdsService.h"
 #include "platform/services/LocalStoreService.h"
 #include "platform/ui/UiAutomation.h"
@@ -71,6 +73,43 @@ TEST_F(Services, TheOverlaysSurviveASceneLoad) {
     Steps(2);
     ASSERT_EQ(AdManager::instance->ShowReward([] {}), AdManager::RewardRequest::Showing);
     EXPECT_TRUE(UiAutomation::IsShown(engine, "AdOverlay"));
+}
+
+// Hears the application pause and resume hooks, as a game object of the scene does.
+class PauseListener : public Behaviour {
+public:
+    std::vector<bool> heard;
+    void OnApplicationPause(bool paused) override { heard.push_back(paused); }
+};
+
+// A full-screen ad pauses the game below it and resumes it after, as a phone does: a video watched
+// or closed early, and an interstitial, each send one pause and one resume.
+TEST_F(Services, AFullScreenAdSendsThePauseAndResumeHooks) {
+    struct Case {
+        const char* label;
+        bool inter;
+        bool closeEarly;  // closed as its close button does; false lets the video run out
+    };
+    const Case cases[] = {
+        {"video watched", false, false}, {"video closed early", false, true}, {"interstitial", true, true}};
+    auto* listener = engine.scene().CreateObject("Listener")->AddComponent<PauseListener>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        listener->heard.clear();
+        Steps(60 * 61);  // past the interstitial spacing and any payout of the case before
+        if (c.inter)
+            system->adManager().ShowInter();
+        else
+            ASSERT_EQ(AdManager::instance->ShowReward([] {}), AdManager::RewardRequest::Showing);
+        Steps(2);
+        EXPECT_EQ(listener->heard, std::vector<bool>{true}) << "paused while the ad shows";
+        if (c.closeEarly) {
+            Steps(70);  // the interstitial's close button comes after a second
+            system->ads().CloseShowing();
+        }
+        Steps(60 * 6);
+        EXPECT_EQ(listener->heard, (std::vector<bool>{true, false})) << "resumed once it closed";
+    }
 }
 
 }  // namespace

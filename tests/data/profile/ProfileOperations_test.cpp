@@ -202,6 +202,59 @@ TEST_F(ProfileOperations, SpendAndGrantLandTogetherOrAreReadBack) {
     }
 }
 
+// A level or rank the catalogue has no room for still gives the item, at the nearest one, so the
+// next start reads what this run showed.
+TEST_F(ProfileOperations, AddNewItemKeepsLevelAndRankInsideTheCatalogueRanges) {
+    struct Case {
+        int level, rank, keptLevel, keptRank;
+    };
+    const Case cases[] = {{12, 3, 12, 3}, {-4, 2, 0, 2}, {99, 0, 40, 0}, {5, 9, 5, 4}, {7, -1, 7, 0}};
+    Start();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.level) + ", " + std::to_string(c.rank));
+        profile->AddNewItem(104, c.level, c.rank);
+        const AbsKorvaneItemInventory* gun = profile->GetItemInventory(104);
+        ASSERT_NE(gun, nullptr);
+        EXPECT_EQ(gun->quantity, 1);
+        EXPECT_EQ(gun->levelOfItem, c.keptLevel);
+        EXPECT_EQ(gun->rankOfItem, c.keptRank);
+        EXPECT_EQ(store.GetInt(PlayerPrefManager::KeyLevelItem(104, 0)), c.keptLevel);
+        EXPECT_EQ(store.GetInt(PlayerPrefManager::KeyRankItem(104, 0)), c.keptRank);
+        EXPECT_EQ(PlayerPrefManager::GetLevelItemChecked(104, 0), c.keptLevel) << "the next start reads it";
+        EXPECT_EQ(PlayerPrefManager::GetRankItemChecked(104, 0), c.keptRank);
+    }
+}
+
+// The level flags are saved groups too: a flag the disk refused reads back as the store holds it,
+// and one that landed is in the store.
+TEST_F(ProfileOperations, LevelFlagsThatDoNotReachTheDiskAreReadBack) {
+    struct Case {
+        const char* label;
+        void (UserProfileController::*set)(int);
+        std::vector<bool> DataPlayer::*list;
+        std::string (*key)(int);
+    };
+    const Case cases[] = {
+        {"played", &UserProfileController::SetLevelPlayed, &DataPlayer::listLevelPlayed,
+         &PlayerPrefManager::KeyLevelPlayed},
+        {"won", &UserProfileController::SetLevelWonFirstTime, &DataPlayer::listLevelWon,
+         &PlayerPrefManager::KeyLevelWon},
+        {"lost", &UserProfileController::SetLevelLostFirstTime, &DataPlayer::listLevelLost,
+         &PlayerPrefManager::KeyLevelLost},
+    };
+    Start();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        ((*profile).*c.set)(1);
+        EXPECT_TRUE((profile->dataPlayer.*c.list)[1]);
+        EXPECT_EQ(store.GetInt(c.key(1)), 1);
+        store.FailFromNextWrite();
+        ((*profile).*c.set)(2);
+        EXPECT_FALSE((profile->dataPlayer.*c.list)[2]) << "memory follows the store";
+        store.Heal();
+    }
+}
+
 TEST_F(ProfileOperations, AnItemWhoseWritesFailIsReadBackWhole) {
     Start();
     store.FailFromNextWrite();
