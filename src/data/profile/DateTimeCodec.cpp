@@ -73,3 +73,12 @@ DateTimeCodec::TimePoint DateTimeCodec::FromUtc(const LocalFields& f) {
                                    day(static_cast<unsigned>(f.day)));
     return TimePoint(days) + hours(f.hour) + minutes(f.minute) + seconds(f.second);
 }
+
+int64_t DateTimeCodec::DaysFromCivil(int y, int m, int d) {
+    y -= m <= 2;
+    const int64_t era = (y >= 0 ? y : y - 399) / 400;
+    const int64_t yoe = y - era * 400;
+    const int64_t doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+    const int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return era * 146097 + doe - 719468;
+}

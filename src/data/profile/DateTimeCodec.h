@@ -42,6 +42,9 @@ public:
 
     // Local wall-clock fields of an instant.
     static LocalFields ToLocal(TimePoint instant);
+    // Days since 1970-01-01 of a civil date (proleptic Gregorian): the difference of two is the
+    // number of calendar days between them, across month and year ends.
+    static int64_t DaysFromCivil(int year, int month, int day);
 
     // The instant at these local wall-clock fields (day of year ignored). A wall time inside a
     // daylight-saving gap or overlap resolves as the C library does.

@@ -9,19 +9,9 @@
 
 namespace {
 
-// Days since 1970-01-01 of a civil date (proleptic Gregorian).
-int64_t DaysFromCivil(int y, int m, int d) {
-    y -= m <= 2;
-    const int64_t era = (y >= 0 ? y : y - 399) / 400;
-    const int64_t yoe = y - era * 400;
-    const int64_t doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-    const int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return era * 146097 + doe - 719468;
-}
-
 int64_t LocalDayNumber(ProfileClock::TimePoint t) {
     const DateTimeCodec::LocalFields f = DateTimeCodec::ToLocal(t);
-    return DaysFromCivil(f.year, f.month, f.day);
+    return DateTimeCodec::DaysFromCivil(f.year, f.month, f.day);
 }
 
 }  // namespace
