@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "ai/AITemplates.h"
 #include "combat/CharacterMovementController.h"
 #include "combat/CombatTemplates.h"
 #include "data/audio/SoundRequestPlayer.h"
@@ -96,6 +97,7 @@ void RegisterGamePlayScene(ks::Engine& engine) {
     const DataResourceInGame resources = DataResourceInGame::Default(levels);
     CharacterTemplates::Register(engine, resources, shop.get());
     CombatTemplates::Register(engine, resources);
+    AITemplates::Register(engine, resources, shop.get());
     MapTemplates::Register(engine, resources);
     LevelTemplates::Register(engine, resources);
     LayerTemplates::Register(engine);
