@@ -1,5 +1,7 @@
 #include "ai/AIActionShoot.h"
 
+#include <cmath>
+
 #include "ai/EnemyLight.h"
 #include "ai/EnemySight.h"
 #include "combat/CharacterRotation2D.h"
@@ -30,12 +32,17 @@ void AIActionShoot::PerformAction() {
     const ks::Character* c = gameObject().GetComponent<ks::Character>();
     const bool ready =
         r && r->IsFacing() && timeInState_ >= ReactionTime && EnemySight::Player() && (!c || c->CanAct());
-    SetTrigger(ready);
+    SetTrigger(ready && InBurst(timeInState_ - ReactionTime));
 }
 
 void AIActionShoot::OnExitState() {
     SetTrigger(false);
     EnemyLight::SetAlert(gameObject(), false);
+}
+
+bool AIActionShoot::InBurst(float firingTime) const {
+    if (BurstSeconds <= 0.0f || PauseSeconds <= 0.0f) return true;
+    return std::fmod(firingTime, BurstSeconds + PauseSeconds) < BurstSeconds;
 }
 
 void AIActionShoot::SetTrigger(bool down) {
