@@ -1,7 +1,5 @@
 #include "ai/AIActionShoot.h"
 
-#include <cmath>
-
 #include "ai/EnemyLight.h"
 #include "ai/EnemySight.h"
 #include "combat/CharacterRotation2D.h"
@@ -32,17 +30,14 @@ void AIActionShoot::PerformAction() {
     const ks::Character* c = gameObject().GetComponent<ks::Character>();
     const bool ready =
         r && r->IsFacing() && timeInState_ >= ReactionTime && EnemySight::Player() && (!c || c->CanAct());
-    SetTrigger(ready && InBurst(timeInState_ - ReactionTime));
+    // Not pressing is enough to hold fire: the weapon lets go of a trigger not pressed this frame, and
+    // a release in the middle of a shot would cut its animation short.
+    if (ready) SetTrigger(true);
 }
 
 void AIActionShoot::OnExitState() {
     SetTrigger(false);
     EnemyLight::SetAlert(gameObject(), false);
-}
-
-bool AIActionShoot::InBurst(float firingTime) const {
-    if (BurstSeconds <= 0.0f || PauseSeconds <= 0.0f) return true;
-    return std::fmod(firingTime, BurstSeconds + PauseSeconds) < BurstSeconds;
 }
 
 void AIActionShoot::SetTrigger(bool down) {

@@ -9,16 +9,11 @@ class CharacterHandleWeapon;
 
 // Attack from where the enemy stands: it stops, turns to its target (the player when the brain has
 // none) and holds the trigger while it faces it. The first shot waits ReactionTime seconds after the
-// state is entered, so that a player who walks into a cone has a moment to step out of it; then it
-// fires in bursts with pauses to aim between them.
+// state is entered, so that a player who walks into a cone has a moment to step out of it.
 class AIActionShoot : public ks::AIAction {
 public:
     // Seconds between entering the state and the first shot.
     float ReactionTime = 0.4f;
-    // The trigger is held for BurstSeconds, then released for PauseSeconds while the enemy aims
-    // again (0: held for as long as it faces the target).
-    float BurstSeconds = 0.0f;
-    float PauseSeconds = 0.0f;
 
     void Initialization() override;
     void OnEnterState() override;
@@ -28,9 +23,6 @@ public:
 
     // Whether the trigger is held now.
     bool IsShooting() const { return shooting_; }
-
-    // Whether the trigger is held `firingTime` seconds after the first shot.
-    bool InBurst(float firingTime) const;
 
 private:
     void SetTrigger(bool down);

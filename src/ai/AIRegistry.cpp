@@ -102,10 +102,7 @@ const ks::AIBrainFactory& AIRegistry::Factory() {
 }
 
 void AIRegistry::RegisterCombat(ks::AIBrainFactory& factory) {
-    Action<AIActionShoot>(factory, "Shoot",
-                          {{"ReactionTime", &AIActionShoot::ReactionTime},
-                           {"BurstSeconds", &AIActionShoot::BurstSeconds},
-                           {"PauseSeconds", &AIActionShoot::PauseSeconds}});
+    Action<AIActionShoot>(factory, "Shoot", {{"ReactionTime", &AIActionShoot::ReactionTime}});
     Action<AIActionCallTroop>(
         factory, "AIActionCallTroop",
         {{"RangeCommand", &AIActionCallTroop::RangeCommand}, {"nameState", &AIActionCallTroop::nameState}});
