@@ -5,6 +5,8 @@
 #include "ai/AIDecisionGetHit.h"
 #include "ai/EnemySight.h"
 #include "combat/CharacterRotation2D.h"
+#include "combat/ProjectileDamageOnTouch.h"
+#include "level/EnemyBrain.h"
 #include "platform/framework/CharacterHandleWeapon.h"
 #include "platform/framework/Health.h"
 
@@ -131,6 +133,60 @@ TEST_F(EnemyReactions, IdleSoldierFacingThreeRiflesDies) {
     Player()->gameObject().GetComponent<ks::CharacterHandleWeapon>()->ChangeWeapon("");
     for (int i = 0; i < 60 * 60 && !gm->IsPlayerDead(); ++i) Step(1.0f / 60.0f);
     EXPECT_TRUE(gm->IsPlayerDead());
+}
+
+// A kill draws the idle neighbours within their call radius to the body.
+TEST_F(EnemyReactions, KillSendsIdleNeighboursToTheBody) {
+    auto enemies = StartWithEnemies({0, -20}, {{0, 0}, {2, 0}, {-3, 0}, {9, 0}});
+    for (auto* e : enemies) {
+        Place(e, e->transform().position(), 90.0f);
+        BrainOf(e).TransitionToState("Walk");
+        BrainOf(e).target = nullptr;
+    }
+    ks::GameObject* body = &enemies[0]->gameObject();
+    enemies[0]->health()->Kill();
+    EXPECT_EQ(BrainOf(enemies[1]).target.Get(), body);
+    EXPECT_EQ(BrainOf(enemies[2]).target.Get(), body);
+    EXPECT_EQ(StateOf(enemies[1]), "Chase");
+    EXPECT_EQ(StateOf(enemies[2]), "Chase");
+    EXPECT_EQ(BrainOf(enemies[3]).target.Get(), nullptr);
+    EXPECT_EQ(StateOf(enemies[3]), "Walk");
+}
+
+// An enemy whose brain hides it is never the soldier's target; once it shows, it is again.
+TEST_F(EnemyReactions, HiddenEnemyIsNoTarget) {
+    auto enemies = StartWithEnemies({0, 0}, {{0, 2}});
+    auto* brain = enemies[0]->gameObject().GetComponent<EnemyBrain>();
+    ASSERT_NE(brain, nullptr);
+    brain->IsCanBeTarget = false;
+    EXPECT_EQ(gm->GetAvailableEnemy(), nullptr);
+    EXPECT_FALSE(gm->CheckIfEnemyStillAvailable(&enemies[0]->transform()));
+    brain->IsCanBeTarget = true;
+    EXPECT_EQ(gm->GetAvailableEnemy(), &enemies[0]->transform());
+}
+
+// Enemy and boss shots spare both sides of the enemy camp, and still hurt the soldier.
+TEST(ShooterSide, EnemyAndBossShotsSpareEachOther) {
+    ks::Engine engine(std::make_unique<ks::ManualClock>(), 1);
+    struct Row {
+        int shooter;
+        bool player, enemy, boss;
+    };
+    const Row rows[] = {{ks::Layers::Enemy, true, false, false},
+                        {ks::Layers::Boss, true, false, false},
+                        {ks::Layers::Player, false, true, true}};
+    for (const Row& r : rows) {
+        ks::GameObject* shooter = engine.scene().CreateObject("Shooter");
+        shooter->layer = r.shooter;
+        auto* d = engine.scene().CreateObject("Shot")->AddComponent<ProjectileDamageOnTouch>();
+        d->baseTargetLayerMask = ks::LayerMask::FromLayer(ks::Layers::Player) |
+                                 ks::LayerMask::FromLayer(ks::Layers::Enemy) |
+                                 ks::LayerMask::FromLayer(ks::Layers::Boss);
+        d->SetShooterSide(shooter);
+        EXPECT_EQ(d->targetLayerMask.Contains(ks::Layers::Player), r.player) << r.shooter;
+        EXPECT_EQ(d->targetLayerMask.Contains(ks::Layers::Enemy), r.enemy) << r.shooter;
+        EXPECT_EQ(d->targetLayerMask.Contains(ks::Layers::Boss), r.boss) << r.shooter;
+    }
 }
 
 }  // namespace
