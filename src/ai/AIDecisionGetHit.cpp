@@ -1,5 +1,7 @@
 #include "ai/AIDecisionGetHit.h"
 
+#include <algorithm>
+
 #include "ai/AIActionCallTroop.h"
 #include "ai/EnemySight.h"
 #include "combat/CharacterRotation2D.h"
@@ -33,9 +35,10 @@ void AIDecisionGetHit::OnHit() {
     ks::Character* player = EnemySight::Player();
     GameManager* gm = GameManager::Instance;
     if (!own || !player) return;
+    // Faster, never slower: a body already tuned to turn quicker than the raise keeps its speed.
     if (!IsGetHit)
         if (auto* r = gameObject().GetComponent<CharacterRotation2D>())
-            r->RotateToTarget = HitTurnSpeed(TimeDelay);
+            r->RotateToTarget = std::max(r->RotateToTarget, HitTurnSpeed(TimeDelay));
     own->target = &player->gameObject();
     if (gm) {
         const std::vector<ks::Ref<ks::Character>> living = gm->listCurrentEnemy;

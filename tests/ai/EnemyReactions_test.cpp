@@ -110,13 +110,18 @@ TEST_F(EnemyReactions, HitListenerSitsBesideTheFlash) {
     EXPECT_EQ(BrainOf(enemies[0]).target.Get(), nullptr);
 }
 
-// A hit enemy turns to its attacker faster; the raise stays.
+// A hit enemy turns to its attacker faster; the raise stays, and never slows a quicker body.
 TEST_F(EnemyReactions, FirstHitRaisesTheTurnSpeed) {
     auto enemies = StartWithEnemies({0, -20}, {{0, 0}});
     auto* rotation = enemies[0]->gameObject().GetComponent<CharacterRotation2D>();
     rotation->RotateToTarget = 0.95f;
     enemies[0]->health()->Damage(1, &Player()->gameObject());
     EXPECT_FLOAT_EQ(rotation->RotateToTarget, 4.5f);
+    // A body tuned faster than the raise is not slowed by a hit.
+    rotation->RotateToTarget = 6.0f;
+    BrainOf(enemies[0]).TransitionToState("Walk");
+    enemies[0]->health()->Damage(1, &Player()->gameObject());
+    EXPECT_FLOAT_EQ(rotation->RotateToTarget, 6.0f);
 }
 
 // An idle soldier facing three rifles in a small room dies: the enemies see it, turn and shoot.
