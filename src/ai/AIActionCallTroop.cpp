@@ -1,14 +1,22 @@
 #include "ai/AIActionCallTroop.h"
 
 #include "ai/EnemySight.h"
+#include "level/EnemyBrain.h"
 #include "level/GameManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/framework/AIBrain.h"
 #include "platform/framework/Character.h"
 
+void AIActionCallTroop::Awake() {
+    if (auto* b = gameObject().GetComponent<EnemyBrain>()) b->callTroop = this;
+}
+
 AIActionCallTroop* AIActionCallTroop::CallableOf(const ks::Character& enemy, ks::AIBrain** brain) {
     ks::AIBrain* b = enemy.brain();
-    auto* call = enemy.gameObject().GetComponent<AIActionCallTroop>();
+    // Every neighbour scan asks this of every living enemy: the brain keeps the answer.
+    const auto* own = dynamic_cast<const EnemyBrain*>(b);
+    auto* call = own ? static_cast<AIActionCallTroop*>(own->callTroop.Get())
+                     : enemy.gameObject().GetComponent<AIActionCallTroop>();
     if (!b || !call) return nullptr;
     if (brain) *brain = b;
     return call;
@@ -25,12 +33,13 @@ void AIActionCallTroop::PerformAction() {
     const std::vector<ks::Ref<ks::Character>> living = gm->listCurrentEnemy;
     for (const ks::Ref<ks::Character>& ref : living) {
         ks::Character* e = ref.Get();
-        ks::AIBrain* b = nullptr;
-        AIActionCallTroop* call = e && &e->gameObject() != &gameObject() ? CallableOf(*e, &b) : nullptr;
-        if (!call) continue;
+        if (!e || &e->gameObject() == &gameObject()) continue;
+        // The cheap test first: most of a level's enemies are far from the player.
         const ks::Vec2 there = e->transform().position();
-        if (ks::Vec2::Distance(here, there) > call->RangeCommand) continue;
         if (ks::Vec2::Distance(p, there) > kPlayerReach) continue;
+        ks::AIBrain* b = nullptr;
+        AIActionCallTroop* call = CallableOf(*e, &b);
+        if (!call || ks::Vec2::Distance(here, there) > call->RangeCommand) continue;
         if (b->target) continue;
         const std::string state = b->currentStateName();
         if (state == EnemySight::kShoot || state == EnemySight::kChase) return;

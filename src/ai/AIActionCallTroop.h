@@ -20,6 +20,7 @@ public:
     // Neighbours farther than this from the player are never called.
     static constexpr float kPlayerReach = 20.0f;
 
+    void Awake() override;
     void PerformAction() override;
 
     // The enemy's call action and brain when it can be called (both present), else null.

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
+#include "platform/framework/AIAction.h"
 #include "platform/framework/AIBrain.h"
 
 // The brain of an enemy of this game: the framework's state machine, plus what the level asks of it.
@@ -15,6 +16,9 @@ public:
     // Set by a disguise skill while the enemy is disguised: it then spots the player in the open
     // whatever its cone's opening.
     bool isDisguised = false;
+    // The enemy's call for help (its call radius is read by every neighbour's scan), set by the call
+    // itself when it wakes.
+    ks::Ref<ks::AIAction> callTroop;
     // The cone light's colour: alert red when set, calm blue otherwise.
     bool lightAlert = false;
 
