@@ -16,8 +16,10 @@
 #include "ai/AIDecisionDetectTargetConeOfVision2D.h"
 #include "ai/AIRegistry.h"
 #include "combat/CharacterRotation2D.h"
+#include "map/CharacterPathfinder2D.h"
 #include "platform/framework/AIBrainFactory.h"
 #include "platform/framework/CharacterMovement.h"
+#include "platform/physics/Collider.h"
 
 namespace ai_test {
 namespace {
@@ -172,6 +174,27 @@ TEST_F(EnemyMovement, BrainParamsAreChecked) {
         std::string error;
         EXPECT_EQ(AIRegistry::Factory().BuildFromText(*o, text, &error), nullptr) << text;
         EXPECT_FALSE(error.empty()) << text;
+    }
+}
+
+// Two roaming enemies that meet back off, but a roam whose state is not current leaves the route
+// of whatever the enemy does now alone.
+TEST_F(EnemyMovement, RoamBacksOffOnlyWhileItsStateRuns) {
+    auto enemies = StartWithEnemies({0, -30}, {{0, 0}, {0.5f, 0}});
+    ks::GameObject& o = enemies[0]->gameObject();
+    auto* roam = o.AddComponent<AIActionMoveToPositionRandomly>();
+    BrainOf(enemies[0]).SetBrainActive(false);
+    BrainOf(enemies[0]).AddAction("Roam", roam);
+    auto* route = o.GetComponent<CharacterPathfinder2D>();
+    ks::Collider* other = enemies[1]->gameObject().GetComponent<ks::Collider>();
+    ks::GameObject* goal = o.scene().CreateObject("Goal");
+    route->Target = goal;
+    for (bool current : {false, true}) {
+        BrainOf(enemies[0]).TransitionToState(current ? "Roam" : "Walk");
+        goal->transform().SetPosition({9, 9});
+        o.GetComponent<ks::CharacterMovement>()->SetMovement({1, 0});
+        roam->OnTriggerEnter2D(other);
+        EXPECT_EQ(goal->transform().position().x == 9.0f, !current) << "current " << current;
     }
 }
 
