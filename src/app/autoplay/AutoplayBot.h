@@ -27,7 +27,7 @@ public:
     // Seconds of game time between two looks at the screen.
     static constexpr float kThinkInterval = 0.25f;
     // The bot stands to shoot at an enemy this close with a clear line.
-    static constexpr float kStandDistance = 4.2f;
+    static constexpr float kStandDistance = 4.8f;
 
     explicit AutoplayBot(ks::Engine& engine);
 
