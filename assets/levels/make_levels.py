@@ -32,7 +32,7 @@ LEVELS = [
     {
         # A meadow held by a few patrols: cover in rows, boxes to shoot through, no boss.
         "night": False, "ground": ("grass", "dirt", "sand"),
-        "enemies": [(1002, 0), (1002, 0), (1003, 0), (1009, 0), (1000, 0), (1002, 0), (1003, 0), (1002, 0)],
+        "enemies": [(1000, 0), (1002, 0), (1003, 0), (1009, 0), (1002, 0), (1002, 0), (1003, 0), (1002, 0)],
         "boss": None, "range": 7.0,
         "rows": """
 TTTTTTTTTTTTTT
@@ -75,10 +75,10 @@ T..c..,,..r..T
 T....,,,,....T
 Tww........wwT
 T............T
-T..,.1....,..T
+T..,......,..T
 T.....::.....T
 T.u..w..w..b.T
-T....w..w....T
+T....w1.w....T
 T.,........,.T
 T............T
 To..,,..,,..oT
@@ -91,8 +91,8 @@ TTTTTTTTTTTTTT""",
     {
         # A dry riverbed with sandbag lines and rock piles, then the tank's open arena at the top.
         "night": False, "ground": ("dirt", "sand", "grass"),
-        "enemies": [(1002, 0), (1003, 0), (1000, 0), (1002, 1), (1009, 0), (1003, 1), (1003, 0), (1001, 0),
-                    (1002, 1), (1002, 1), (1003, 1), (1010, 0), (1003, 1)],
+        "enemies": [(1002, 0), (1003, 0), (1000, 0), (1002, 0), (1009, 0), (1003, 0), (1003, 0), (1001, 0),
+                    (1002, 0), (1002, 1), (1003, 0), (1010, 0), (1003, 1)],
         "boss": 0, "range": 7.0, "boss_range": 12.0,
         "rows": """
 RRRRRRRRRRRRRR
