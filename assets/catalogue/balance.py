@@ -104,7 +104,7 @@ ENEMY_LEVELS = 10
 # The two lowest enemy levels are eased for the first levels, where the soldier still has the starting
 # pistol, 100 hp and no healing and meets a dozen enemies and a boss: health and damage times these,
 # enemy level 0 then 1 (from 2 on the full figures).
-ENEMY_EASE_HP = [0.6, 0.8]
+ENEMY_EASE_HP = [0.5, 0.75]
 ENEMY_EASE_DAMAGE = [0.4, 0.6]
 
 

@@ -168,8 +168,8 @@ RRRRRRRRRRRRRR""",
     {
         # A compound at night: lamps light the yards between concrete blocks and steel crates.
         "night": True, "ground": ("floor", "dirt", "sand"),
-        "enemies": [(1002, 1), (1000, 1), (1003, 1), (1002, 1), (1003, 1), (1009, 1), (1001, 1), (1004, 0),
-                    (1002, 1), (1003, 1), (1000, 1), (1001, 1)],
+        "enemies": [(1002, 0), (1000, 0), (1003, 0), (1002, 1), (1003, 0), (1009, 0), (1001, 0), (1004, 0),
+                    (1002, 0), (1003, 1), (1000, 0), (1001, 0)],
         "light": 6,
         "boss": 1, "range": 6.5, "boss_range": 6.0,
         "rows": """
