@@ -93,8 +93,8 @@ TTTTTTTTTTTTTT""",
     {
         # A dry riverbed with sandbag lines and rock piles, then the tank's open arena at the top.
         "night": False, "ground": ("dirt", "sand", "grass"),
-        "enemies": [(1000, 0, "None"), (1003, 0), (1000, 0), (1002, 0), (1009, 0), (1003, 0), (1003, 0), (1001, 0),
-                    (1002, 0), (1002, 1), (1003, 0), (1010, 0), (1003, 1)],
+        "enemies": [(1000, 0, "None"), (1003, 0), (1002, 0), (1002, 0), (1009, 0), (1003, 0), (1003, 0), (1001, 0),
+                    (1002, 0), (1002, 0), (1003, 0), (1010, 0), (1003, 0)],
         "boss": 0, "range": 7.0, "boss_range": 12.0,
         "rows": """
 RRRRRRRRRRRRRR
@@ -170,7 +170,7 @@ RRRRRRRRRRRRRR""",
     {
         # A compound at night: lamps light the yards between concrete blocks and steel crates.
         "night": True, "ground": ("floor", "dirt", "sand"),
-        "enemies": [(1000, 0, "None"), (1000, 0), (1003, 0), (1002, 1), (1003, 0), (1009, 0), (1001, 0), (1004, 0),
+        "enemies": [(1000, 0, "None"), (1002, 0), (1003, 0), (1002, 1), (1003, 0), (1009, 0), (1001, 0), (1003, 0),
                     (1002, 0), (1003, 1), (1000, 0), (1001, 0)],
         "light": 6,
         "boss": 1, "range": 6.5, "boss_range": 6.0,
