@@ -79,6 +79,7 @@ void AutoplayBot::SceneUnloading() {
     killsSeen_ = 0;
     killTime_ = -1.0;
     hasTapCell_ = false;
+    healthSeen_ = 0;
 }
 
 ks::Character* AutoplayBot::FindPlayer() const {
@@ -294,6 +295,11 @@ bool AutoplayBot::HoldAfterKill(ks::Character& player, ks::Vec2 p) {
         killsSeen_ = gm->totalTroopKill;
         killTime_ = now;
     }
+    // Shot at while waiting (from behind cover, say): waiting is over, the bot goes for the shooter.
+    const int health = player.health() ? player.health()->currentHealth : 0;
+    const bool hurt = health < healthSeen_;
+    healthSeen_ = health;
+    if (hurt) killTime_ = -1.0;
     if (killTime_ < 0.0 || now - killTime_ > kHoldAfterKillSeconds) return false;
     if (player.movementState == ks::CharacterMovementState::Walking) TapWorld(p);
     lastTap_.time = -1.0;

@@ -110,6 +110,8 @@ private:
     bool awaitedSeen_ = false;
     // The kill count at the last look and when it last grew.
     int killsSeen_ = 0;
+    // The soldier's health at the last look.
+    int healthSeen_ = 0;
     // The map cell of the last touch.
     std::pair<int, int> lastTapCell_;
     bool hasTapCell_ = false;
