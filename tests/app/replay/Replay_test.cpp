@@ -105,14 +105,18 @@ TEST_F(ReplayRun, OneTapMovedByAFrameEndsWithAnotherHash) {
     const nlohmann::json recorded = RecordBotRun(0, record);
     nlohmann::json j = ReadJson(record);
     nlohmann::json& events = j["events"];
-    // The last press and its release, one frame later each (later events, if any, keep their order).
+    // The first press and its release, one frame later each: the first walk starts a frame late, so
+    // every later step differs. (The last tap may fall where the soldier already walks, and change
+    // nothing.)
     size_t down = events.size();
-    for (size_t i = 0; i < events.size(); ++i)
+    for (size_t i = 0; i < events.size() && down == events.size(); ++i)
         if (events[i]["kind"] == "down") down = i;
     ASSERT_LT(down + 1, events.size());
     ASSERT_EQ(events[down + 1]["kind"], "up");
-    for (size_t i = down; i < events.size(); ++i)
-        events[i]["frame"] = events[i]["frame"].get<int64_t>() + (i <= down + 1 ? 1 : 0);
+    for (size_t i = down; i <= down + 1; ++i) events[i]["frame"] = events[i]["frame"].get<int64_t>() + 1;
+    // Keep the record in frame order: a later event may share the moved release's frame.
+    ASSERT_TRUE(down + 2 >= events.size() ||
+                events[down + 2]["frame"].get<int64_t>() >= events[down + 1]["frame"].get<int64_t>());
     const fs::path moved = dir_ / "moved.json";
     WriteJson(moved, j);
 
