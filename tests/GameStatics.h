@@ -2,6 +2,7 @@
 #include "PlatformStatics.h"
 #include "data/profile/DataManager.h"
 #include "level/GameManager.h"
+#include "level/SmokeSkillPooling.h"
 #include "map/BoxWall.h"
 #include "monetization/AnalyticHelper.h"
 #include "ui/layers/UICanvasController.h"
@@ -14,6 +15,7 @@
 inline void ResetGameStatics() {
     ks::ResetPlatformStatics();
     GameManager::ResetStatics();
+    SmokeSkillPooling::instant = nullptr;
     DataManager::ResetStatics();
     UICanvasController::Instance = nullptr;
     GameoverController::ResetStatics();

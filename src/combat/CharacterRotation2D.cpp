@@ -55,6 +55,11 @@ void CharacterRotation2D::CallRotateAngle(bool detect) {
     SetLookAnimation(true);
 }
 
+void CharacterRotation2D::StopSearching() {
+    isSearching_ = false;
+    SetLookAnimation(false);
+}
+
 void CharacterRotation2D::SetUpLimited() {
     const float z = ks::WrapAngle360(ModelRotation());
     LimitAngleUp = z + SearchAngle / 2.0f;

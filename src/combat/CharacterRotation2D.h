@@ -65,6 +65,8 @@ public:
     void SetMovementRotationSpeed(RotationSpeeds s) { movementRotationSpeed_ = s; }
     // A search (sweep or direction detection) is under way.
     bool IsSearching() const { return isSearching_; }
+    // Ends a search where the body faces now: no end-of-sweep turn, the look animation stops.
+    void StopSearching();
     // The model faces the target within the tolerance.
     bool IsFacing() const { return isFacing_; }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "ai/ninja/AIActionNinja.h"
 #include "combat/CharacterRotation2D.h"
 #include "data/catalogue/DataConfig.h"
 #include "data/profile/DataManager.h"
@@ -85,6 +86,9 @@ void EnemyCreator::Spawn(ks::Character& enemy) {
         cone->visionAngle = static_cast<float>(std::abs(Vision_Angle));
         cone->SetDirectionAndAngles(a);
     }
+    // A ninja's skill is the marker's; its brain gives the skill its parts on its first tick.
+    if (auto* ninja = enemy.gameObject().GetComponent<AIActionNinja>())
+        ninja->Skill = AIActionNinja::SkillFromInt(Skill_ninja);
     gm->AddLivingEnemy(enemy);
     gm->enemiesSpawned += 1;
     isSpawned = true;

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "ai/ninja/NinjaTemplates.h"
 #include "combat/CharacterMovementController.h"
 #include "combat/CombatTemplates.h"
 #include "data/audio/SoundRequestPlayer.h"
@@ -98,6 +99,7 @@ void RegisterGamePlayScene(ks::Engine& engine) {
     CombatTemplates::Register(engine, resources);
     MapTemplates::Register(engine, resources);
     LevelTemplates::Register(engine, resources);
+    NinjaTemplates::Register(engine, resources);
     LayerTemplates::Register(engine);
     SoundRequestPlayer::Register(engine, ks::AssetPaths::Resolve("audio"));
     engine.RegisterScene(std::string(StringHelper::SCENE_NAME_GAMEPLAY),
