@@ -46,7 +46,8 @@ void CharacterRotation2D::SwitchRotationType(RotationModes mode) {
 
 void CharacterRotation2D::CallRotateAngle(bool detect) {
     if (detect) {
-        StartRoutine(Detect_True_DirectTion());
+        if (detectRoutine_) StopRoutine(detectRoutine_);
+        detectRoutine_ = StartRoutine(Detect_True_DirectTion());
     } else {
         RotationMode = RotationModes::Free;
         SearchSide = 1.0f;
@@ -56,6 +57,9 @@ void CharacterRotation2D::CallRotateAngle(bool detect) {
 }
 
 void CharacterRotation2D::StopSearching() {
+    if (detectRoutine_) StopRoutine(detectRoutine_);
+    detectRoutine_ = 0;
+    if (!isSearching_) return;
     isSearching_ = false;
     SetLookAnimation(false);
 }

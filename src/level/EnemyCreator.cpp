@@ -3,7 +3,6 @@
 #include <cmath>
 #include <numbers>
 
-#include "ai/ninja/AIActionNinja.h"
 #include "combat/CharacterRotation2D.h"
 #include "data/catalogue/DataConfig.h"
 #include "data/profile/DataManager.h"
@@ -49,7 +48,9 @@ void EnemyCreator::Spawn(ks::Character& enemy) {
             patrol->pathElements = path;
             patrol->pointsAreWorld = true;
         }
+    EnemySpawnInfo info{moveType, idEnemy, 0, Skill_ninja};
     if (const ShopDataEnemy* e = shop ? shop->GetEnemy(idEnemy) : nullptr) {
+        info.moneyDrop = e->moneyDrop;
         CharacterStat s;
         const WeaponShopData* w = shop->GetWeapon(static_cast<int>(e->defaultWeapon));
         if (w) {
@@ -86,9 +87,8 @@ void EnemyCreator::Spawn(ks::Character& enemy) {
         cone->visionAngle = static_cast<float>(std::abs(Vision_Angle));
         cone->SetDirectionAndAngles(a);
     }
-    // A ninja's skill is the marker's; its brain gives the skill its parts on its first tick.
-    if (auto* ninja = enemy.gameObject().GetComponent<AIActionNinja>())
-        ninja->Skill = AIActionNinja::SkillFromInt(Skill_ninja);
+    // Idle movement, money drop and skill come from the subsystems that own them.
+    gm->onEnemySpawned.Raise(enemy, info);
     gm->AddLivingEnemy(enemy);
     gm->enemiesSpawned += 1;
     isSpawned = true;

@@ -3,7 +3,11 @@
 #include <memory>
 #include <string>
 
+<<<<<<< HEAD
 #include "ai/ninja/NinjaTemplates.h"
+=======
+#include "ai/AITemplates.h"
+>>>>>>> ai
 #include "combat/CharacterMovementController.h"
 #include "combat/CombatTemplates.h"
 #include "data/audio/SoundRequestPlayer.h"
@@ -97,6 +101,7 @@ void RegisterGamePlayScene(ks::Engine& engine) {
     const DataResourceInGame resources = DataResourceInGame::Default(levels);
     CharacterTemplates::Register(engine, resources, shop.get());
     CombatTemplates::Register(engine, resources);
+    AITemplates::Register(engine, resources, shop.get());
     MapTemplates::Register(engine, resources);
     LevelTemplates::Register(engine, resources);
     NinjaTemplates::Register(engine, resources);
