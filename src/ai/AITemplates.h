@@ -20,8 +20,9 @@ public:
     static void Register(ks::Engine& engine, const DataResourceInGame& resources,
                          const DataShopController* shop);
     // The brain archetype of the enemy template at `enemyIndex`, from its catalogue weapon: "rifle"
-    // (pistols and rifles), "sniper", "melee" or "bomber" (throwers); "rifle" when unknown.
+    // (pistols and rifles), "sniper", "melee" or "bomber" (throwers); "rifle" when unknown. A ninja
+    // with a blade is a "ninja".
     static std::string ArchetypeOf(const DataShopController* shop, int enemyIndex);
     // Every archetype that has a brain file.
-    static const char* const kArchetypes[4];
+    static const char* const kArchetypes[5];
 };

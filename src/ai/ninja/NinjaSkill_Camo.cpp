@@ -2,6 +2,7 @@
 
 #include "combat/CharacterRotation2D.h"
 #include "level/DataResourceInGame.h"
+#include "level/EnemyBrain.h"
 #include "level/GameManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -62,7 +63,8 @@ ks::Routine NinjaSkill_Camo::I_Change(bool on) {
 
 void NinjaSkill_Camo::ApplyLook(bool on) {
     isCamo_ = on;
-    isCanBeTarget_ = !on;
+    SetCanBeTarget(!on);
+    SetDisguised(on);
     if (ks::SpriteRenderer* sprite = AmoCover.Get()) {
         const GameManager* gm = GameManager::Instance;
         const auto* boxes = gm ? &gm->dataResourceInGame.listImageBox : nullptr;
@@ -74,6 +76,11 @@ void NinjaSkill_Camo::ApplyLook(bool on) {
         cover.SetActive(on);
     }
     SetModelVisible(!on);
+}
+
+void NinjaSkill_Camo::SetDisguised(bool on) {
+    // A box in the open spots the player whatever its cone's opening.
+    if (auto* brain = dynamic_cast<EnemyBrain*>(_brain.Get())) brain->isDisguised = on;
 }
 
 void NinjaSkill_Camo::OnPerformAction() {
@@ -113,7 +120,8 @@ void NinjaSkill_Camo::OnDeath() {
     change_ = 0;
     wantCamo_ = false;
     isCamo_ = false;
-    isCanBeTarget_ = true;
+    SetCanBeTarget(true);
+    SetDisguised(false);
 }
 
 void NinjaSkill_Camo::OnEnable() {
@@ -121,6 +129,7 @@ void NinjaSkill_Camo::OnEnable() {
     change_ = 0;
     wantCamo_ = false;
     isCamo_ = false;
-    isCanBeTarget_ = true;
+    SetCanBeTarget(true);
+    SetDisguised(false);
     if (initialized()) SetModelVisible(true);
 }

@@ -44,6 +44,7 @@ protected:
 private:
     ks::Routine I_Change(bool on);
     void ApplyLook(bool on);
+    void SetDisguised(bool on);
 
     bool isCamo_ = false;
     bool wantCamo_ = false;

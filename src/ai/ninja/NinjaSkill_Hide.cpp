@@ -63,7 +63,7 @@ void NinjaSkill_Hide::ListenForHits(bool on) {
 
 void NinjaSkill_Hide::HideOut(bool hidden) {
     if (hidden == isHide_) return;
-    isCanBeTarget_ = !hidden;
+    SetCanBeTarget(!hidden);
     isHide_ = hidden;
     ShowSmoke();
     if (ks::ParticleSystem* p = HidePartical.Get(); p && p->isActiveAndEnabled()) p->Play();
@@ -114,7 +114,7 @@ void NinjaSkill_Hide::OnDeath() {
     if (swap_ != 0) StopRoutine(swap_);
     swap_ = 0;
     isHide_ = false;
-    isCanBeTarget_ = true;
+    SetCanBeTarget(true);
 }
 
 void NinjaSkill_Hide::OnEnable() {
@@ -124,7 +124,7 @@ void NinjaSkill_Hide::OnEnable() {
     // Back in play, in sight: whatever it was doing when it went out of play is over.
     swap_ = 0;
     isHide_ = false;
-    isCanBeTarget_ = true;
+    SetCanBeTarget(true);
     SetModelVisible(true);
 }
 

@@ -65,7 +65,7 @@ void NinjaSkill_Vanish::ListenForHits(bool on) {
 
 void NinjaSkill_Vanish::HideOut(bool hidden) {
     if (hidden == isHide_) return;
-    isCanBeTarget_ = !hidden;
+    SetCanBeTarget(!hidden);
     isHide_ = hidden;
     ShowSmoke();
     ApplyShown(hidden);
@@ -130,7 +130,7 @@ void NinjaSkill_Vanish::OnEnable() {
     if (!initialized()) return;
     ListenForHits(true);
     isHide_ = false;
-    isCanBeTarget_ = true;
+    SetCanBeTarget(true);
     SetModelVisible(true);
 }
 

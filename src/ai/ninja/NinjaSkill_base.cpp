@@ -1,5 +1,6 @@
 #include "ai/ninja/NinjaSkill_base.h"
 
+#include "level/EnemyBrain.h"
 #include "level/GameManager.h"
 #include "level/SmokeSkillPooling.h"
 #include "platform/core/GameObject.h"
@@ -64,4 +65,9 @@ void NinjaSkill_base::SetModelVisible(bool visible) {
     // Without a body of its own the whole ninja would switch off; it keeps acting instead.
     if (&model == &gameObject()) return;
     model.SetActive(visible);
+}
+
+void NinjaSkill_base::SetCanBeTarget(bool can) {
+    isCanBeTarget_ = can;
+    if (auto* brain = dynamic_cast<EnemyBrain*>(gameObject().GetComponent<ks::AIBrain>())) brain->IsCanBeTarget = can;
 }

@@ -57,9 +57,11 @@ protected:
     // Shows or hides the character's body.
     void SetModelVisible(bool visible);
 
-    bool isCanBeTarget_ = true;
+    // Sets whether the player may target the ninja; the enemy's brain carries it to the target choice.
+    void SetCanBeTarget(bool can);
 
 private:
+    bool isCanBeTarget_ = true;
     ks::Ref<ks::Health> health_;
     ks::ListenerList<>::Id deathListener_ = 0;
     bool initialized_ = false;

@@ -3,11 +3,15 @@
 #include <nlohmann/json.hpp>
 
 #include "ai/ninja/AIActionNinja.h"
+#include "ai/ninja/NinjaSkillOnSpawn.h"
 #include "ai/ninja/NinjaSmokePuff.h"
+#include "data/catalogue/DataConfig.h"
+#include "data/catalogue/DataShopController.h"
 #include "level/DataResourceInGame.h"
 #include "level/LevelTemplates.h"
 #include "level/SmokeSkillPooling.h"
 #include "platform/core/Engine.h"
+#include "platform/framework/AIBrain.h"
 #include "platform/framework/AIBrainFactory.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SortingLayers.h"
@@ -82,9 +86,26 @@ void BuildVanishTrail(ks::GameObject& root) {
     p->playOnAwake = false;
 }
 
+// The ninja action, last in every state of the brain, unless the brain has one already.
+void AddNinjaAction(ks::GameObject& root) {
+    ks::AIBrain* brain = root.GetComponent<ks::AIBrain>();
+    if (!brain || root.GetComponent<AIActionNinja>()) return;
+    auto* action = root.AddComponent<AIActionNinja>();
+    action->label = NinjaTemplates::kNinjaAction;
+    std::vector<std::string> names;
+    for (const ks::AIState& state : brain->states()) names.push_back(state.stateName);
+    for (const std::string& name : names) brain->AddAction(name, action);
+}
+
 }  // namespace
 
-void NinjaTemplates::Register(ks::Engine& engine, const DataResourceInGame& resources) {
+bool NinjaTemplates::IsNinja(const DataShopController* shop, int enemyIndex) {
+    if (!shop || enemyIndex < 0 || enemyIndex >= static_cast<int>(shop->listEnemyShopData.size())) return false;
+    return shop->listEnemyShopData[static_cast<size_t>(enemyIndex)].description.find("Ninja") != std::string::npos;
+}
+
+void NinjaTemplates::Register(ks::Engine& engine, const DataResourceInGame& resources,
+                              const DataShopController* shop) {
     ks::TemplateRegistry& t = engine.templates();
     t.Register(resources.Hide, BuildHideCover);
     t.Register(resources.Camo, BuildCamoCover);
@@ -93,7 +114,10 @@ void NinjaTemplates::Register(ks::Engine& engine, const DataResourceInGame& reso
     const std::string smoke = resources.NinjaSkillFX;
     t.AddPart(LevelTemplates::kGameManager, kSmokePoolPart, [smoke](ks::GameObject& root) {
         root.AddComponent<SmokeSkillPooling>()->NinjaSkillFX = smoke;
+        root.AddComponent<NinjaSkillOnSpawn>();
     });
+    for (size_t i = 0; i < resources.listEnemy.size(); ++i)
+        if (IsNinja(shop, static_cast<int>(i))) t.AddPart(resources.listEnemy[i], kNinjaPart, AddNinjaAction);
 }
 
 void NinjaTemplates::RegisterActions(ks::AIBrainFactory& factory) {

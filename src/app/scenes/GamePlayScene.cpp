@@ -3,11 +3,8 @@
 #include <memory>
 #include <string>
 
-<<<<<<< HEAD
-#include "ai/ninja/NinjaTemplates.h"
-=======
 #include "ai/AITemplates.h"
->>>>>>> ai
+#include "ai/ninja/NinjaTemplates.h"
 #include "combat/CharacterMovementController.h"
 #include "combat/CombatTemplates.h"
 #include "data/audio/SoundRequestPlayer.h"
@@ -104,7 +101,7 @@ void RegisterGamePlayScene(ks::Engine& engine) {
     AITemplates::Register(engine, resources, shop.get());
     MapTemplates::Register(engine, resources);
     LevelTemplates::Register(engine, resources);
-    NinjaTemplates::Register(engine, resources);
+    NinjaTemplates::Register(engine, resources, shop.get());
     LayerTemplates::Register(engine);
     SoundRequestPlayer::Register(engine, ks::AssetPaths::Resolve("audio"));
     engine.RegisterScene(std::string(StringHelper::SCENE_NAME_GAMEPLAY),

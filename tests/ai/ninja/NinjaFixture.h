@@ -5,6 +5,7 @@
 #include "ai/ninja/NinjaSkill_base.h"
 #include "ai/ninja/NinjaTemplates.h"
 #include "combat/CombatTemplates.h"
+#include "level/EnemyBrain.h"
 #include "level/LevelFixture.h"
 #include "level/SmokeSkillPooling.h"
 #include "map/CharacterPathfinder2D.h"
@@ -24,10 +25,10 @@ class NinjaFixture : public level_test::LevelFixture {
 protected:
     void StartNinjaLevel(level_test::LevelLayout layout = level_test::Layout(ks::Vec2{0, 0})) {
         CombatTemplates::Register(engine, resources);
-        NinjaTemplates::Register(engine, resources);
+        NinjaTemplates::Register(engine, resources, nullptr);
         engine.templates().AddPart(kNinjaTemplate, "test.ninja-brain", [](ks::GameObject& root) {
             root.AddComponent<CharacterPathfinder2D>();
-            auto* brain = root.AddComponent<ks::AIBrain>();
+            auto* brain = root.AddComponent<EnemyBrain>();
             auto* action = root.AddComponent<AIActionNinja>();
             brain->AddAction("Walk", action);
             brain->AddAction("Chase", action);
