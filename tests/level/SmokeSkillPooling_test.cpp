@@ -1,7 +1,8 @@
+#include "level/SmokeSkillPooling.h"
+
 #include <gtest/gtest.h>
 
 #include "GameStatics.h"
-#include "level/SmokeSkillPooling.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 

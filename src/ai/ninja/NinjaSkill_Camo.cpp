@@ -69,8 +69,8 @@ void NinjaSkill_Camo::ApplyLook(bool on) {
         const GameManager* gm = GameManager::Instance;
         const auto* boxes = gm ? &gm->dataResourceInGame.listImageBox : nullptr;
         if (on && boxes && !boxes->empty())
-            sprite->SetSprite((*boxes)[static_cast<size_t>(
-                engine().random().Range(0, static_cast<int>(boxes->size())))]);
+            sprite->SetSprite(
+                (*boxes)[static_cast<size_t>(engine().random().Range(0, static_cast<int>(boxes->size())))]);
         ks::GameObject& cover = sprite->gameObject();
         cover.transform().SetPosition(transform().position());
         cover.SetActive(on);

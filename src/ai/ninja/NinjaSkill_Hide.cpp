@@ -85,7 +85,8 @@ void NinjaSkill_Hide::PlaceCover() {
     ks::GameObject* cover = HideTemplate.Get();
     if (!cover) return;
     cover->transform().SetPosition(transform().position());
-    if (ks::Character* c = Char.Get()) cover->transform().SetRotation(c->modelObject().transform().rotation());
+    if (ks::Character* c = Char.Get())
+        cover->transform().SetRotation(c->modelObject().transform().rotation());
 }
 
 void NinjaSkill_Hide::OnPerformAction() {

@@ -30,7 +30,8 @@ void NinjaSkill_base::OnDisable() {
 
 void NinjaSkill_base::OnDestroy() {
     ReturnPooled();
-    if (ks::Health* health = health_.Get(); health && deathListener_ != 0) health->OnDeath.Remove(deathListener_);
+    if (ks::Health* health = health_.Get(); health && deathListener_ != 0)
+        health->OnDeath.Remove(deathListener_);
     deathListener_ = 0;
 }
 
@@ -69,5 +70,6 @@ void NinjaSkill_base::SetModelVisible(bool visible) {
 
 void NinjaSkill_base::SetCanBeTarget(bool can) {
     isCanBeTarget_ = can;
-    if (auto* brain = dynamic_cast<EnemyBrain*>(gameObject().GetComponent<ks::AIBrain>())) brain->IsCanBeTarget = can;
+    if (auto* brain = dynamic_cast<EnemyBrain*>(gameObject().GetComponent<ks::AIBrain>()))
+        brain->IsCanBeTarget = can;
 }

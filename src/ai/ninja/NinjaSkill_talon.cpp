@@ -23,7 +23,8 @@ void NinjaSkill_talon::OnInit() {
     if (!Movement) Movement = gameObject().GetComponent<ks::CharacterMovement>();
     CountDownTimer = static_cast<float>(engine().random().Range(0, 5));
     if (!Anim)
-        if (ks::Character* c = _char.Get()) Anim = c->modelObject().GetComponentInChildren<ks::SkeletonRenderer>(true);
+        if (ks::Character* c = _char.Get())
+            Anim = c->modelObject().GetComponentInChildren<ks::SkeletonRenderer>(true);
     SetAlpha(1.0f);
 }
 
@@ -57,8 +58,8 @@ bool NinjaSkill_talon::MeasureOnObject() const {
     const ks::Collider* own = body ? body->movementCollider() : nullptr;
     const float radius = c && c->GetSizeCharacter() > 0.0f ? c->GetSizeCharacter() : 0.4f;
     const ks::LayerMask walls = PassedLayers() | ks::LayerMask::FromLayer(ks::Layers::WallBoundSide);
-    for (ks::Collider* hit : ks::Physics2D::OverlapCircleAll(transform().position(), radius,
-                                                             ks::QueryFilter(walls, own, false)))
+    for (ks::Collider* hit :
+         ks::Physics2D::OverlapCircleAll(transform().position(), radius, ks::QueryFilter(walls, own, false)))
         if (hit && !hit->gameObject().CompareTag("Enemy")) return true;
     return false;
 }

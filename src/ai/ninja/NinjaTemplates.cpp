@@ -100,8 +100,10 @@ void AddNinjaAction(ks::GameObject& root) {
 }  // namespace
 
 bool NinjaTemplates::IsNinja(const DataShopController* shop, int enemyIndex) {
-    if (!shop || enemyIndex < 0 || enemyIndex >= static_cast<int>(shop->listEnemyShopData.size())) return false;
-    return shop->listEnemyShopData[static_cast<size_t>(enemyIndex)].description.find("Ninja") != std::string::npos;
+    if (!shop || enemyIndex < 0 || enemyIndex >= static_cast<int>(shop->listEnemyShopData.size()))
+        return false;
+    return shop->listEnemyShopData[static_cast<size_t>(enemyIndex)].description.find("Ninja") !=
+           std::string::npos;
 }
 
 void NinjaTemplates::Register(ks::Engine& engine, const DataResourceInGame& resources,
@@ -121,23 +123,26 @@ void NinjaTemplates::Register(ks::Engine& engine, const DataResourceInGame& reso
 }
 
 void NinjaTemplates::RegisterActions(ks::AIBrainFactory& factory) {
-    factory.RegisterAction(kNinjaAction, [](ks::GameObject& object, const nlohmann::json& params) -> ks::AIAction* {
-        AIActionNinja::SKILL skill = AIActionNinja::SKILL::NONE;
-        if (params.is_object() && params.contains("skill")) {
-            const nlohmann::json& s = params["skill"];
-            if (s.is_string()) {
-                if (!AIActionNinja::SkillFromName(s.get<std::string>(), skill)) return nullptr;
-            } else if (s.is_number_integer()) {
-                const int n = s.get<int>();
-                if (n < 0 || n > static_cast<int>(AIActionNinja::SKILL::NONE)) return nullptr;
-                skill = AIActionNinja::SkillFromInt(n);
-            } else {
-                return nullptr;
-            }
-        }
-        auto* action = object.AddComponent<AIActionNinja>();
-        action->Skill = skill;
-        action->label = kNinjaAction;
-        return action;
-    });
+    factory.RegisterAction(kNinjaAction,
+                           [](ks::GameObject& object, const nlohmann::json& params) -> ks::AIAction* {
+                               AIActionNinja::SKILL skill = AIActionNinja::SKILL::NONE;
+                               if (params.is_object() && params.contains("skill")) {
+                                   const nlohmann::json& s = params["skill"];
+                                   if (s.is_string()) {
+                                       if (!AIActionNinja::SkillFromName(s.get<std::string>(), skill))
+                                           return nullptr;
+                                   } else if (s.is_number_integer()) {
+                                       const int n = s.get<int>();
+                                       if (n < 0 || n > static_cast<int>(AIActionNinja::SKILL::NONE))
+                                           return nullptr;
+                                       skill = AIActionNinja::SkillFromInt(n);
+                                   } else {
+                                       return nullptr;
+                                   }
+                               }
+                               auto* action = object.AddComponent<AIActionNinja>();
+                               action->Skill = skill;
+                               action->label = kNinjaAction;
+                               return action;
+                           });
 }

@@ -151,7 +151,7 @@ TEST_F(NinjaTalon, WalksThroughAWallButNotThroughTheWindowSide) {
     talon->CountDownTimer = 0.0f;
     Run(3.0f, 0.02f);
     const float x = ninja->transform().position().x;
-    EXPECT_GT(x, 3.0f);                                // past the obstacle
+    EXPECT_GT(x, 3.0f);                                             // past the obstacle
     EXPECT_LT(x, 6.0f - 0.5f - ninja->GetSizeCharacter() + 0.05f);  // held by the side wall
 }
 

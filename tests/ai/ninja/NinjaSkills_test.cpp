@@ -38,22 +38,26 @@ struct Concealer {
 };
 
 const Concealer kConcealers[] = {
-    {"hide", SKILL::HIDE, [](ks::Character* c) { c->gameObject().GetComponent<NinjaSkill_Hide>()->HideOut(true); },
+    {"hide", SKILL::HIDE,
+     [](ks::Character* c) { c->gameObject().GetComponent<NinjaSkill_Hide>()->HideOut(true); },
      [](ks::Character* c) { return c->gameObject().GetComponent<NinjaSkill_Hide>()->IsHide(); },
      [](ks::Character* c) { return c->gameObject().GetComponent<NinjaSkill_Hide>()->HideTemplate.Get(); },
-     [](ObjectPoolManager& p) -> ObjectPoolManager::Pool& { return p.hideObject; }, NinjaSkill_Hide::kSwapDelay},
+     [](ObjectPoolManager& p) -> ObjectPoolManager::Pool& { return p.hideObject; },
+     NinjaSkill_Hide::kSwapDelay},
     {"vanish", SKILL::VANISH,
      [](ks::Character* c) { c->gameObject().GetComponent<NinjaSkill_Vanish>()->HideOut(true); },
      [](ks::Character* c) { return c->gameObject().GetComponent<NinjaSkill_Vanish>()->IsHide(); },
      [](ks::Character* c) { return c->gameObject().GetComponent<NinjaSkill_Vanish>()->VanishTemplate.Get(); },
      [](ObjectPoolManager& p) -> ObjectPoolManager::Pool& { return p.vanishObject; }, 0.0f},
-    {"camo", SKILL::CAMO, [](ks::Character* c) { c->gameObject().GetComponent<NinjaSkill_Camo>()->SetCamo(true); },
+    {"camo", SKILL::CAMO,
+     [](ks::Character* c) { c->gameObject().GetComponent<NinjaSkill_Camo>()->SetCamo(true); },
      [](ks::Character* c) { return c->gameObject().GetComponent<NinjaSkill_Camo>()->IsCamo(); },
      [](ks::Character* c) -> ks::GameObject* {
          auto* s = c->gameObject().GetComponent<NinjaSkill_Camo>()->AmoCover.Get();
          return s ? &s->gameObject() : nullptr;
      },
-     [](ObjectPoolManager& p) -> ObjectPoolManager::Pool& { return p.camoObject; }, NinjaSkill_Camo::kChangeDelay},
+     [](ObjectPoolManager& p) -> ObjectPoolManager::Pool& { return p.camoObject; },
+     NinjaSkill_Camo::kChangeDelay},
 };
 
 TEST_F(NinjaSkills, FirstChangeComesWithinTheSkillsFirstWait) {
@@ -230,7 +234,8 @@ TEST_F(NinjaSkills, VanishTrailFollowsAndLingersWhileTheNinjaStands) {
     movement->SetMovement({});
     c->transform().SetPosition({-2, 5});
     Run(0.1f);
-    EXPECT_LT(ks::Vec2::Distance(vanish->VanishTemplate->transform().position(), c->transform().position()), 0.06f);
+    EXPECT_LT(ks::Vec2::Distance(vanish->VanishTemplate->transform().position(), c->transform().position()),
+              0.06f);
     EXPECT_FLOAT_EQ(vanish->VanishPartical->lifetimeMax, moving * NinjaSkill_Vanish::kSlowLifetimeFactor);
 }
 
