@@ -106,6 +106,13 @@ void NinjaSkill_Camo::OnPerformAction() {
     }
 }
 
+void NinjaSkill_Camo::OnGotHit() {
+    if (!wantCamo_ && !isCamo_) return;
+    SetCamo(false);
+    SetCanBeTarget(true);
+    CountDownTimer = TimeOut;
+}
+
 void NinjaSkill_Camo::OnEnterState() {
     // Whatever was last asked for, shown again as it is (no new puff).
     if (change_ == 0) ApplyLook(wantCamo_);

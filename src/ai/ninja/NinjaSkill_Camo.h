@@ -10,7 +10,8 @@ class SpriteRenderer;
 
 // Disguises itself as a box while it searches: once its visible phase has run out during a search,
 // the ninja stands still as a box for LifeTime seconds, then comes out and ends the search. A brain
-// target (the player seen, a troop call) drops the disguise at once. While disguised it cannot be
+// target (the player seen, a troop call) drops the disguise; so does a hit, which also makes the
+// ninja a target again at once. While disguised it cannot be
 // targeted. Each change shows a puff of smoke and takes effect 0.2 s later.
 class NinjaSkill_Camo : public NinjaSkill_base {
 public:
@@ -35,6 +36,7 @@ public:
     void OnEnterState() override;
     void OnExitState() override;
     void OnDeath() override;
+    void OnGotHit() override;
     void OnEnable() override;
 
 protected:

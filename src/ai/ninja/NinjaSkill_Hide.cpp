@@ -19,7 +19,6 @@ void NinjaSkill_Hide::OnInit() {
     NinjaSkill_base::OnInit();
     Char = OwnCharacter();
     TakePooled();
-    ListenForHits(true);
     // The first change comes at a random moment, so that ninjas placed together do not blink as one.
     const float longest = std::min(TimeOut, LifeTimeSkill);
     float first = engine().random().Range(0.0f, std::max(0.0f, longest));
@@ -45,20 +44,10 @@ void NinjaSkill_Hide::ReturnPooled() {
     ReturnOnce(HideTemplate, pools ? &pools->hideObject : nullptr);
 }
 
-void NinjaSkill_Hide::ListenForHits(bool on) {
-    ks::Health* health = gameObject().GetComponent<ks::Health>();
-    if (!health) return;
-    if (!on) {
-        if (hitListener_ != 0) health->OnHit.Remove(hitListener_);
-        hitListener_ = 0;
-        return;
-    }
-    if (hitListener_ != 0) return;
+void NinjaSkill_Hide::OnGotHit() {
     // A hit always reveals the ninja, at once, and it stays in sight for a whole visible phase.
-    hitListener_ = health->OnHit.Add([this](int, ks::GameObject*) {
-        HideOut(false);
-        CountDownTimer = TimeOut;
-    });
+    HideOut(false);
+    CountDownTimer = TimeOut;
 }
 
 void NinjaSkill_Hide::HideOut(bool hidden) {
@@ -121,7 +110,6 @@ void NinjaSkill_Hide::OnDeath() {
 void NinjaSkill_Hide::OnEnable() {
     NinjaSkill_base::OnEnable();
     if (!initialized()) return;
-    ListenForHits(true);
     // Back in play, in sight: whatever it was doing when it went out of play is over.
     swap_ = 0;
     isHide_ = false;
@@ -130,7 +118,6 @@ void NinjaSkill_Hide::OnEnable() {
 }
 
 void NinjaSkill_Hide::OnDisable() {
-    ListenForHits(false);
     swap_ = 0;  // its routines stop with it
     NinjaSkill_base::OnDisable();
 }

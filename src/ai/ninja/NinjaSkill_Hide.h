@@ -33,6 +33,7 @@ public:
     void OnEnterState() override;
     void OnExitState() override;
     void OnDeath() override;
+    void OnGotHit() override;
     void OnEnable() override;
     void OnDisable() override;
 
@@ -43,9 +44,7 @@ protected:
 private:
     ks::Routine I_Swap(bool hidden);
     void PlaceCover();
-    void ListenForHits(bool on);
 
     bool isHide_ = false;
     ks::RoutineId swap_ = 0;
-    ks::ListenerList<int, ks::GameObject*>::Id hitListener_ = 0;
 };

@@ -14,7 +14,6 @@ void NinjaSkill_Vanish::OnInit() {
     Char = OwnCharacter();
     if (!CharMovement) CharMovement = gameObject().GetComponent<ks::CharacterMovement>();
     TakePooled();
-    ListenForHits(true);
     CountDownTimer = static_cast<float>(engine().random().Range(0, 5));
 }
 
@@ -48,19 +47,10 @@ void NinjaSkill_Vanish::ReturnPooled() {
     ReturnOnce(VanishTemplate, pools ? &pools->vanishObject : nullptr);
 }
 
-void NinjaSkill_Vanish::ListenForHits(bool on) {
-    ks::Health* health = gameObject().GetComponent<ks::Health>();
-    if (!health) return;
-    if (!on) {
-        if (hitListener_ != 0) health->OnHit.Remove(hitListener_);
-        hitListener_ = 0;
-        return;
-    }
-    if (hitListener_ != 0) return;
-    hitListener_ = health->OnHit.Add([this](int, ks::GameObject*) {
-        HideOut(false);
-        CountDownTimer = TimeOut;
-    });
+void NinjaSkill_Vanish::OnGotHit() {
+    // A hit always reveals the ninja, at once, and it stays in sight for a whole visible phase.
+    HideOut(false);
+    CountDownTimer = TimeOut;
 }
 
 void NinjaSkill_Vanish::HideOut(bool hidden) {
@@ -128,13 +118,7 @@ void NinjaSkill_Vanish::OnDeath() {
 void NinjaSkill_Vanish::OnEnable() {
     NinjaSkill_base::OnEnable();
     if (!initialized()) return;
-    ListenForHits(true);
     isHide_ = false;
     SetCanBeTarget(true);
     SetModelVisible(true);
-}
-
-void NinjaSkill_Vanish::OnDisable() {
-    ListenForHits(false);
-    NinjaSkill_base::OnDisable();
 }

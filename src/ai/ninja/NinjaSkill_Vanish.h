@@ -33,20 +33,18 @@ public:
     void OnEnterState() override;
     void OnExitState() override;
     void OnDeath() override;
+    void OnGotHit() override;
     void OnEnable() override;
-    void OnDisable() override;
 
 protected:
     void TakePooled() override;
     void ReturnPooled() override;
 
 private:
-    void ListenForHits(bool on);
     void FollowNinja();
     void ApplyShown(bool hidden);
 
     bool isHide_ = false;
     float baseLifetimeMin_ = 0.0f;
     float baseLifetimeMax_ = 0.0f;
-    ks::ListenerList<int, ks::GameObject*>::Id hitListener_ = 0;
 };

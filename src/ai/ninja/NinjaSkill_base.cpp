@@ -17,18 +17,33 @@ void NinjaSkill_base::OnInit() {
             ReturnPooled();
         });
     }
+    ListenForHits(true);
+}
+
+void NinjaSkill_base::ListenForHits(bool on) {
+    ks::Health* health = health_.Get();
+    if (!on || !health) {
+        if (health && hitListener_ != 0) health->OnHit.Remove(hitListener_);
+        hitListener_ = 0;
+        return;
+    }
+    if (hitListener_ == 0) hitListener_ = health->OnHit.Add([this](int, ks::GameObject*) { OnGotHit(); });
 }
 
 void NinjaSkill_base::OnEnable() {
     // A ninja taken back into play borrows afresh; before OnInit the first borrow is OnInit's.
-    if (initialized_) TakePooled();
+    if (!initialized_) return;
+    TakePooled();
+    ListenForHits(true);
 }
 
 void NinjaSkill_base::OnDisable() {
+    ListenForHits(false);
     ReturnPooled();
 }
 
 void NinjaSkill_base::OnDestroy() {
+    ListenForHits(false);
     ReturnPooled();
     if (ks::Health* health = health_.Get(); health && deathListener_ != 0)
         health->OnDeath.Remove(deathListener_);

@@ -34,6 +34,8 @@ public:
     virtual void OnExitState() {}
     // The character died (once per life).
     virtual void OnDeath() {}
+    // The character took a hit (while the skill is set up and in play).
+    virtual void OnGotHit() {}
 
     void OnEnable() override;
     void OnDisable() override;
@@ -61,8 +63,11 @@ protected:
     void SetCanBeTarget(bool can);
 
 private:
+    void ListenForHits(bool on);
+
     bool isCanBeTarget_ = true;
     ks::Ref<ks::Health> health_;
     ks::ListenerList<>::Id deathListener_ = 0;
+    ks::ListenerList<int, ks::GameObject*>::Id hitListener_ = 0;
     bool initialized_ = false;
 };

@@ -51,7 +51,8 @@ const Concealer kConcealers[] = {
      [](ObjectPoolManager& p) -> ObjectPoolManager::Pool& { return p.vanishObject; }, 0.0f},
     {"camo", SKILL::CAMO,
      [](ks::Character* c) { c->gameObject().GetComponent<NinjaSkill_Camo>()->SetCamo(true); },
-     [](ks::Character* c) { return c->gameObject().GetComponent<NinjaSkill_Camo>()->IsCamo(); },
+     // the disguise asked for: the look follows 0.2 s later
+     [](ks::Character* c) { return c->gameObject().GetComponent<NinjaSkill_Camo>()->wantsCamo(); },
      [](ks::Character* c) -> ks::GameObject* {
          auto* s = c->gameObject().GetComponent<NinjaSkill_Camo>()->AmoCover.Get();
          return s ? &s->gameObject() : nullptr;
@@ -95,7 +96,6 @@ TEST_F(NinjaSkills, EveryNinjaCanBeTargetedUntilItsSkillConcealsIt) {
 
 TEST_F(NinjaSkills, ConcealedNinjaIsNoTargetAndAHitRevealsItAtOnce) {
     for (const Concealer& k : kConcealers) {
-        if (k.skill == SKILL::CAMO) continue;  // a disguise drops on a brain target, not on a hit
         ks::Character* c = Ninja(k.skill);
         k.conceal(c);
         Run(k.settle + 0.1f);
