@@ -94,5 +94,28 @@ TEST_F(NinjaInLevel, ConcealedNinjaIsNeverTheSoldiersTargetAndAHitRevealsIt) {
     EXPECT_EQ(gm->GetAvailableEnemy(), &e->transform());
 }
 
+// The real brain and skill for a while with the soldier standing in range: whatever state the ninja
+// is in, the soldier's choice passes it by exactly while it is concealed.
+class NinjaInLevelRun : public NinjaInLevel, public ::testing::WithParamInterface<SKILL> {};
+
+TEST_P(NinjaInLevelRun, SoldierNeverAimsAtAConcealedNinjaWhileItsBrainRuns) {
+    ks::Character* e = SpawnFromMarker(1013, static_cast<int>(GetParam()));
+    ASSERT_NE(e, nullptr);
+    CharacterSetup::GetStat(*Player())->range = 5.0f;
+    Player()->health()->invulnerable = true;
+    auto* action = e->gameObject().GetComponent<AIActionNinja>();
+    bool wasConcealed = false;
+    for (int frame = 0; frame < 60 * 12 && !e->health()->IsDead(); ++frame) {
+        Step(1.0f / 60.0f);
+        const bool chosen = gm->GetAvailableEnemy() == &e->transform();
+        if (action->IsCanTarget()) continue;
+        wasConcealed = true;
+        ASSERT_FALSE(chosen) << "frame " << frame;
+    }
+    EXPECT_TRUE(wasConcealed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Skills, NinjaInLevelRun, ::testing::Values(SKILL::HIDE, SKILL::VANISH));
+
 }  // namespace
 }  // namespace ninja_test
