@@ -9,12 +9,13 @@ void AIActionDoNothing::Initialization() {
     StartRoutine(TakeLimits());
 }
 
+// The wait captures only `this`: see the look-around's routine.
 ks::Routine AIActionDoNothing::TakeLimits() {
-    ks::Ref<CharacterRotation2D> rotation(EnemyParts::RotationOf(gameObject()));
-    co_await ks::WaitUntil{[rotation] {
-        return !rotation || rotation->RotationMode != CharacterRotation2D::RotationModes::Angle;
+    co_await ks::WaitUntil{[this] {
+        const CharacterRotation2D* r = EnemyParts::RotationOf(gameObject());
+        return !r || r->RotationMode != CharacterRotation2D::RotationModes::Angle;
     }};
-    CharacterRotation2D* r = rotation.Get();
+    CharacterRotation2D* r = EnemyParts::RotationOf(gameObject());
     if (!r) co_return;
     r->SetUpLimited();
     up_ = r->LimitAngleUp;

@@ -25,15 +25,22 @@ void AIActionLookAround::StopLook() {
     look_ = 0;
 }
 
+// The waits capture only `this` (the routine stops with its object): a capture that must be
+// destroyed, held by a suspended routine that is stopped, is freed twice by this compiler.
 ks::Routine AIActionLookAround::Look() {
-    ks::Ref<CharacterRotation2D> rotation(EnemyParts::RotationOf(gameObject()));
-    co_await ks::WaitUntil{[rotation] { return !rotation || rotation->IsFacing(); }};
-    CharacterRotation2D* r = rotation.Get();
+    co_await ks::WaitUntil{[this] {
+        const CharacterRotation2D* r = EnemyParts::RotationOf(gameObject());
+        return !r || r->IsFacing();
+    }};
+    CharacterRotation2D* r = EnemyParts::RotationOf(gameObject());
     if (!r) co_return;
     // Limits from the facing now: limits never set (0 and 0) would sweep the long way round to 0.
     r->SetUpLimited();
     r->CallRotateAngle(false);
-    co_await ks::WaitUntil{[rotation] { return !rotation || rotation->IsSearching(); }};
+    co_await ks::WaitUntil{[this] {
+        const CharacterRotation2D* rr = EnemyParts::RotationOf(gameObject());
+        return !rr || rr->IsSearching();
+    }};
     IsInit = true;
     look_ = 0;
 }

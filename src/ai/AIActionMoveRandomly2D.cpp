@@ -50,7 +50,7 @@ void AIActionMoveRandomly2D::PerformAction() {
 }
 
 void AIActionMoveRandomly2D::OnExitState() {
-    if (ks::CharacterMovement* m = EnemyParts::MovementOf(gameObject())) m->SetMovement({0.0f, 0.0f});
+    EnemyParts::TakeBackFromFollower(gameObject());
 }
 
 void AIActionMoveRandomly2D::CheckForObstacles() {

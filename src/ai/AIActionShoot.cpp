@@ -30,7 +30,9 @@ void AIActionShoot::PerformAction() {
     const ks::Character* c = gameObject().GetComponent<ks::Character>();
     const bool ready =
         r && r->IsFacing() && timeInState_ >= ReactionTime && EnemySight::Player() && (!c || c->CanAct());
-    SetTrigger(ready);
+    // Not pressing is enough to hold fire: the weapon lets go of a trigger not pressed this frame, and
+    // a release in the middle of a shot would cut its animation short.
+    if (ready) SetTrigger(true);
 }
 
 void AIActionShoot::OnExitState() {

@@ -61,8 +61,6 @@ void AddEnemyBrain(ks::GameObject& root, const nlohmann::json* brain, bool snipe
     route->wayDrawLine = WayDrawLine::None;
     if (!root.GetComponent<ks::PatrolPath>()) root.AddComponent<ks::PatrolPath>();
     root.AddComponent<EnemyBrain>();
-    root.AddComponent<CallTroop>();
-    root.AddComponent<TroopTriggerWhenDie>();
     if (!brain) return;
     std::string error;
     if (!AIRegistry::Factory().Build(root, *brain, &error))
@@ -103,6 +101,15 @@ void AITemplates::Register(ks::Engine& engine, const DataResourceInGame& resourc
             AddEnemyBrain(root, it == brains->end() ? nullptr : &it->second, kind == "sniper");
         });
     }
+    RegisterTroopCount(engine, resources);
     t.AddPart(LevelTemplates::kGameManager, kPart,
               [](ks::GameObject& root) { root.AddComponent<EnemyIdleMovement>(); });
+}
+
+void AITemplates::RegisterTroopCount(ks::Engine& engine, const DataResourceInGame& resources) {
+    for (const std::string& name : resources.listEnemy)
+        engine.templates().AddPart(name, kTroopPart, [](ks::GameObject& root) {
+            root.AddComponent<CallTroop>();
+            root.AddComponent<TroopTriggerWhenDie>();
+        });
 }

@@ -14,11 +14,15 @@ struct DataResourceInGame;
 class AITemplates {
 public:
     static constexpr const char* kPart = "ai";
+    // The part that counts an enemy's death for the level and calls its neighbours to the body.
+    static constexpr const char* kTroopPart = "ai.troops";
     // Folder of the brains under the assets.
     static constexpr const char* kBrainFolder = "brains";
 
     static void Register(ks::Engine& engine, const DataResourceInGame& resources,
                          const DataShopController* shop);
+    // Only the troop part on the enemy templates (what a test of the level's rules needs).
+    static void RegisterTroopCount(ks::Engine& engine, const DataResourceInGame& resources);
     // The brain archetype of the enemy template at `enemyIndex`, from its catalogue weapon: "rifle"
     // (pistols and rifles), "sniper", "melee" or "bomber" (throwers); "rifle" when unknown. A ninja
     // with a blade is a "ninja".
