@@ -4,6 +4,7 @@
 #include "data/profile/DataManager.h"
 #include "level/GameManager.h"
 #include "level/LightPooling.h"
+#include "level/SmokeSkillPooling.h"
 #include "map/BoxWall.h"
 #include "monetization/AdManager.h"
 #include "monetization/AnalyticHelper.h"
@@ -21,6 +22,7 @@ inline void ResetGameStatics() {
     ks::ResetPlatformStatics();
     GameManager::ResetStatics();
     LightPooling::ResetStatics();
+    SmokeSkillPooling::instant = nullptr;
     DataManager::ResetStatics();
     UICanvasController::Instance = nullptr;
     PopUpController::ResetStatics();

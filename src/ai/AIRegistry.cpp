@@ -26,6 +26,7 @@
 #include "ai/AIDecisonSniperHear.h"
 #include "ai/AI_DecisionAttack.h"
 #include "ai/AI_DecisionToThink.h"
+#include "ai/ninja/NinjaTemplates.h"
 #include "platform/core/GameObject.h"
 #include "platform/framework/AIBrainFactory.h"
 
@@ -90,6 +91,7 @@ void AIRegistry::RegisterAll(ks::AIBrainFactory& factory) {
     RegisterCombat(factory);
     RegisterMovement(factory);
     RegisterDecisions(factory);
+    NinjaTemplates::RegisterActions(factory);
 }
 
 const ks::AIBrainFactory& AIRegistry::Factory() {

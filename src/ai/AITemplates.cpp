@@ -23,7 +23,7 @@
 #include "platform/framework/PatrolPath.h"
 #include "platform/render/AssetPaths.h"
 
-const char* const AITemplates::kArchetypes[4] = {"rifle", "sniper", "melee", "bomber"};
+const char* const AITemplates::kArchetypes[5] = {"rifle", "sniper", "melee", "bomber", "ninja"};
 
 namespace {
 
@@ -80,7 +80,7 @@ std::string AITemplates::ArchetypeOf(const DataShopController* shop, int enemyIn
             case WeaponType::Sniper:
                 return "sniper";
             case WeaponType::Melee:
-                return "melee";
+                return e->description.find("Ninja") != std::string::npos ? "ninja" : "melee";
             case WeaponType::Throw:
                 return "bomber";
             default:

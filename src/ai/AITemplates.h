@@ -24,8 +24,9 @@ public:
     // Only the troop part on the enemy templates (what a test of the level's rules needs).
     static void RegisterTroopCount(ks::Engine& engine, const DataResourceInGame& resources);
     // The brain archetype of the enemy template at `enemyIndex`, from its catalogue weapon: "rifle"
-    // (pistols and rifles), "sniper", "melee" or "bomber" (throwers); "rifle" when unknown.
+    // (pistols and rifles), "sniper", "melee" or "bomber" (throwers); "rifle" when unknown. A ninja
+    // with a blade is a "ninja".
     static std::string ArchetypeOf(const DataShopController* shop, int enemyIndex);
     // Every archetype that has a brain file.
-    static const char* const kArchetypes[4];
+    static const char* const kArchetypes[5];
 };

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ai/AITemplates.h"
+#include "ai/ninja/NinjaTemplates.h"
 #include "app/scenes/DataManagerServices.h"
 #include "combat/CharacterMovementController.h"
 #include "combat/CombatTemplates.h"
@@ -99,6 +100,7 @@ void RegisterGamePlayScene(ks::Engine& engine) {
     AITemplates::Register(engine, resources, shop.get());
     MapTemplates::Register(engine, resources);
     LevelTemplates::Register(engine, resources);
+    NinjaTemplates::Register(engine, resources, shop.get());
     LayerTemplates::Register(engine);
     SoundRequestPlayer::Register(engine, ks::AssetPaths::Resolve("audio"));
     engine.RegisterScene(std::string(StringHelper::SCENE_NAME_GAMEPLAY),

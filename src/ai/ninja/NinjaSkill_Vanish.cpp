@@ -1,0 +1,124 @@
+#include "ai/ninja/NinjaSkill_Vanish.h"
+
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/framework/Character.h"
+#include "platform/framework/CharacterController2D.h"
+#include "platform/framework/CharacterMovement.h"
+#include "platform/framework/Health.h"
+#include "platform/render/ParticleSystem.h"
+
+void NinjaSkill_Vanish::OnInit() {
+    if (initialized()) return;
+    NinjaSkill_base::OnInit();
+    Char = OwnCharacter();
+    if (!CharMovement) CharMovement = gameObject().GetComponent<ks::CharacterMovement>();
+    TakePooled();
+    CountDownTimer = static_cast<float>(engine().random().Range(0, 5));
+}
+
+void NinjaSkill_Vanish::TakePooled() {
+    if (VanishTemplate) return;
+    ObjectPoolManager* pools = Pools();
+    ks::GameObject* trail = pools ? pools->getVanishObject() : nullptr;
+    if (!trail) return;
+    VanishTemplate = trail;
+    const auto& children = trail->transform().children();
+    ks::ParticleSystem* particles =
+        children.empty() ? nullptr : children.front()->gameObject().GetComponent<ks::ParticleSystem>();
+    if (!particles) particles = trail->GetComponentInChildren<ks::ParticleSystem>(true);
+    VanishPartical = particles;
+    if (particles) {
+        baseLifetimeMin_ = particles->lifetimeMin;
+        baseLifetimeMax_ = particles->lifetimeMax;
+        particles->Stop(true);
+    }
+    trail->SetActive(false);
+}
+
+void NinjaSkill_Vanish::ReturnPooled() {
+    if (ks::ParticleSystem* p = VanishPartical.Get()) {
+        // The trail goes back to its pool as it came out of it.
+        p->lifetimeMin = baseLifetimeMin_;
+        p->lifetimeMax = baseLifetimeMax_;
+    }
+    VanishPartical.Reset();
+    ObjectPoolManager* pools = Pools();
+    ReturnOnce(VanishTemplate, pools ? &pools->vanishObject : nullptr);
+}
+
+void NinjaSkill_Vanish::OnGotHit() {
+    // A hit always reveals the ninja, at once, and it stays in sight for a whole visible phase.
+    HideOut(false);
+    CountDownTimer = TimeOut;
+}
+
+void NinjaSkill_Vanish::HideOut(bool hidden) {
+    if (hidden == isHide_) return;
+    SetCanBeTarget(!hidden);
+    isHide_ = hidden;
+    ShowSmoke();
+    ApplyShown(hidden);
+}
+
+void NinjaSkill_Vanish::ApplyShown(bool hidden) {
+    SetModelVisible(!hidden);
+    ks::GameObject* trail = VanishTemplate.Get();
+    if (!trail) return;
+    FollowNinja();
+    trail->SetActive(hidden);
+    if (ks::ParticleSystem* p = VanishPartical.Get()) {
+        if (hidden)
+            p->Play();
+        else
+            p->Stop(false);
+    }
+}
+
+void NinjaSkill_Vanish::FollowNinja() {
+    ks::GameObject* trail = VanishTemplate.Get();
+    if (!trail) return;
+    trail->transform().SetPosition(transform().position());
+    ks::ParticleSystem* p = VanishPartical.Get();
+    if (!p) return;
+    const ks::Character* c = Char.Get();
+    const ks::CharacterController2D* body = c ? c->controller() : nullptr;
+    const float speed = body ? body->currentMovement().Length() : 0.0f;
+    const float factor = speed <= kSlowSpeed ? kSlowLifetimeFactor : 1.0f;
+    p->lifetimeMin = baseLifetimeMin_ * factor;
+    p->lifetimeMax = baseLifetimeMax_ * factor;
+}
+
+void NinjaSkill_Vanish::OnPerformAction() {
+    if (ks::GameObject* trail = VanishTemplate.Get(); trail && trail->activeSelf()) FollowNinja();
+    CountDownTimer -= engine().time().deltaTime;
+    if (CountDownTimer > 0.0f) return;
+    if (isHide_) {
+        HideOut(false);
+        CountDownTimer = TimeOut;
+    } else {
+        HideOut(true);
+        CountDownTimer = LifeTimeSkill;
+    }
+}
+
+void NinjaSkill_Vanish::OnEnterState() {
+    ApplyShown(isHide_);
+}
+
+void NinjaSkill_Vanish::OnExitState() {
+    HideOut(false);
+}
+
+void NinjaSkill_Vanish::OnDeath() {
+    // Out in the open first, so the body falls where the player can see it; then the trail goes back.
+    HideOut(false);
+}
+
+void NinjaSkill_Vanish::OnEnable() {
+    NinjaSkill_base::OnEnable();
+    if (!initialized()) return;
+    isHide_ = false;
+    SetCanBeTarget(true);
+    SetModelVisible(true);
+}
