@@ -32,7 +32,7 @@ LEVELS = [
     {
         # A meadow held by a few patrols: cover in rows, boxes to shoot through, no boss.
         "night": False, "ground": ("grass", "dirt", "sand"),
-        "enemies": [(1002, 0), (1002, 0), (1004, 0), (1009, 0), (1000, 0), (1002, 1), (1003, 0), (1004, 1)],
+        "enemies": [(1000, 0), (1002, 0), (1003, 0), (1009, 0), (1002, 0), (1002, 0), (1003, 0), (1002, 0)],
         "boss": None, "range": 7.0,
         "rows": """
 TTTTTTTTTTTTTT
@@ -75,10 +75,10 @@ T..c..,,..r..T
 T....,,,,....T
 Tww........wwT
 T............T
-T..,.1....,..T
+T..,......,..T
 T.....::.....T
 T.u..w..w..b.T
-T....w..w....T
+T....w1.w....T
 T.,........,.T
 T............T
 To..,,..,,..oT
@@ -91,8 +91,8 @@ TTTTTTTTTTTTTT""",
     {
         # A dry riverbed with sandbag lines and rock piles, then the tank's open arena at the top.
         "night": False, "ground": ("dirt", "sand", "grass"),
-        "enemies": [(1002, 1), (1004, 1), (1000, 1), (1002, 2), (1009, 1), (1004, 2), (1003, 1), (1001, 1),
-                    (1005, 1), (1002, 2), (1003, 2), (1010, 1), (1004, 2)],
+        "enemies": [(1002, 0), (1003, 0), (1000, 0), (1002, 0), (1009, 0), (1003, 0), (1003, 0), (1001, 0),
+                    (1002, 0), (1002, 1), (1003, 0), (1010, 0), (1003, 1)],
         "boss": 0, "range": 7.0, "boss_range": 12.0,
         "rows": """
 RRRRRRRRRRRRRR
@@ -168,8 +168,8 @@ RRRRRRRRRRRRRR""",
     {
         # A compound at night: lamps light the yards between concrete blocks and steel crates.
         "night": True, "ground": ("floor", "dirt", "sand"),
-        "enemies": [(1002, 2), (1000, 2), (1004, 2), (1005, 1), (1003, 2), (1009, 2), (1001, 1), (1006, 1),
-                    (1002, 3), (1004, 3), (1000, 3), (1001, 2)],
+        "enemies": [(1002, 0), (1000, 0), (1003, 0), (1002, 1), (1003, 0), (1009, 0), (1001, 0), (1004, 0),
+                    (1002, 0), (1003, 1), (1000, 0), (1001, 0)],
         "light": 6,
         "boss": 1, "range": 6.5, "boss_range": 6.0,
         "rows": """

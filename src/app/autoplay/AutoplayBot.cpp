@@ -75,6 +75,7 @@ void AutoplayBot::SceneUnloading() {
     visited_.clear();
     stillSince_ = -1.0;
     longestStill_ = 0.0;
+    awaitedSeen_ = false;
 }
 
 ks::Character* AutoplayBot::FindPlayer() const {
@@ -153,6 +154,7 @@ const ks::Character* AutoplayBot::NearestEnemy(ks::Vec2 p, ks::Vec2 view, bool o
 // when every way it knows was tried in vain lately.
 bool AutoplayBot::ApproachEnemy(ks::Character& player, ks::Vec2 p, ks::Vec2 enemy, ks::Vec2 view) {
     if (StandForEnemy(player, p, enemy)) return true;
+    if (AwaitEnemy(player, p, enemy)) return true;
     if (ks::GameObject* box = BoxInTheWay(p, enemy)) {
         TapWorld(box->transform().position());
         return true;
@@ -264,6 +266,20 @@ bool AutoplayBot::StandForEnemy(ks::Character& player, ks::Vec2 p, ks::Vec2 enem
     if (ks::Vec2::Distance(p, enemy) > kStandDistance || !LineClear(p, enemy)) return false;
     if (player.movementState == ks::CharacterMovementState::Walking) TapWorld(p);
     // A stop is meant to leave the soldier where it is.
+    lastTap_.time = -1.0;
+    return true;
+}
+
+// An enemy that comes closer on its own is awaited where the soldier stands: it walks into the
+// pistol's reach alone instead of the soldier walking on into the ones behind it.
+bool AutoplayBot::AwaitEnemy(ks::Character& player, ks::Vec2 p, ks::Vec2 enemy) {
+    // Judged by the enemy's own steps, not the soldier's.
+    const bool coming =
+        awaitedSeen_ && ks::Vec2::Distance(p, enemy) < ks::Vec2::Distance(p, awaitedAt_) - kComingDistance;
+    awaitedSeen_ = true;
+    awaitedAt_ = enemy;
+    if (!coming) return false;
+    if (player.movementState == ks::CharacterMovementState::Walking) TapWorld(p);
     lastTap_.time = -1.0;
     return true;
 }
