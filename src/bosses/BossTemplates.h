@@ -1,6 +1,5 @@
 #pragma once
 #include <string>
-#include <vector>
 
 namespace ks {
 class Engine;
@@ -19,6 +18,4 @@ public:
     static void Register(ks::Engine& engine, const DataResourceInGame& resources);
     // The brain file of boss `indexBoss` (0..4), relative to the assets.
     static std::string BrainPath(int indexBoss);
-    // Every problem of the boss brains and their records, one "file: field: message" line each.
-    static std::vector<std::string> Check();
 };
