@@ -13,10 +13,12 @@
 #include "combat/HurtFlashEffect.h"
 #include "combat/IceCube.h"
 #include "combat/ItemDrop.h"
+#include "combat/ItemManager.h"
 #include "combat/LavaArea.h"
 #include "combat/SpawIce.h"
 #include "combat/Teleporter.h"
 #include "level/DataResourceInGame.h"
+#include "level/GameManager.h"
 #include "level/LevelMarker.h"
 #include "level/LevelTemplates.h"
 #include "platform/core/Engine.h"
@@ -111,6 +113,11 @@ void HazardTemplates::Register(ks::Engine& engine, const DataResourceInGame& res
     t.Register(kIcePatch, IceCube::BuildTemplate);
     t.Register(kLavaPool, LavaArea::BuildTemplate);
     for (const std::string& name : resources.listLevels) t.AddPart(name, kPart, AddLevelHazards);
+    t.AddPart(LevelTemplates::kGameManager, kPart, [](ks::GameObject& root) {
+        auto* items = root.AddComponent<ItemManager>();
+        items->Init();
+        if (auto* gm = root.GetComponent<GameManager>()) gm->itemManager = items;
+    });
     t.AddPart(LevelTemplates::kCamera, kPart, [](ks::GameObject& root) { root.AddComponent<CameraFade>(); });
     for (const std::string& name : resources.listTemplateCharacterInGame)
         t.AddPart(name, kPart, [](ks::GameObject& root) { AddCharacterHazards(root, true, false); });

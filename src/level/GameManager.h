@@ -22,6 +22,7 @@
 class BounderRenTileMap;
 class DataManager;
 class ItemDrop;
+class ItemManager;
 class LevelManager;
 class ObjectPoolManager;
 class RenderMapManager;
@@ -44,6 +45,8 @@ public:
     ks::Ref<BounderRenTileMap> bounder;
     // Set by the map when it wakes beside the game manager.
     ks::Ref<RenderMapManager> renderMapManager;
+    // The item manager beside it (combat puts it there).
+    ks::Ref<ItemManager> itemManager;
     // The map's side of the level (renderer and render window), found on this object when it wakes.
     ks::Ref<LevelMap> levelMap;
     ks::Ref<ks::Character> mainCharacter;

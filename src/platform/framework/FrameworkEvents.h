@@ -6,6 +6,7 @@
 namespace ks {
 
 class Character;
+class GameObject;
 
 // Records the framework raises on the engine's event bus. The game listens and turns them into its
 // own game-flow events, sounds and screens; the framework never knows the game's types.
@@ -49,6 +50,12 @@ struct PauseRequest {
 // A character of type Player has been killed (after its death listeners ran).
 struct PlayerDeathEvent {
     Character* character = nullptr;
+};
+
+// A character has picked up a pickable item (an object it walked over that can be taken).
+struct PickableItemEvent {
+    GameObject* picker = nullptr;
+    GameObject* item = nullptr;
 };
 
 // A plain framework event with a name, for game code that wants a loose notification.

@@ -11,6 +11,7 @@
 #include "combat/CharacterKorvaneSoldier.h"
 #include "combat/CharacterRotation2D.h"
 #include "combat/HealthAndGunStateBar.h"
+#include "combat/ItemManager.h"
 #include "data/profile/DataManager.h"
 #include "level/GameManager.h"
 #include "level/LevelManager.h"
@@ -21,6 +22,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/framework/Character.h"
+#include "platform/framework/FrameworkEvents.h"
 #include "platform/framework/Health.h"
 #include "platform/physics/Layers.h"
 #include "platform/physics/PhysicsSystem.h"
@@ -161,6 +163,17 @@ TEST_P(GamePlayMap, ReinstallAndReloadKeepOneOfEachPart) {
     EXPECT_EQ(player->gameObject().GetComponents<CharacterPathfinder2D>().size(), 1u);
     ASSERT_NE(gm->renderMapManager.Get(), nullptr);
     EXPECT_EQ(gm->gameObject().GetComponents<RenderMapManager>().size(), 1u);
+    // The item manager stands beside the game manager, once, and hears pickable items while enabled.
+    ASSERT_NE(gm->itemManager.Get(), nullptr);
+    EXPECT_EQ(gm->gameObject().GetComponents<ItemManager>().size(), 1u);
+    EXPECT_TRUE(gm->itemManager->IsListening());
+    engine.events().Trigger(ks::PickableItemEvent{&player->gameObject(), nullptr});
+    gm->itemManager->SetEnabled(false);
+    engine.Step(0.02f);
+    EXPECT_FALSE(gm->itemManager->IsListening());
+    gm->itemManager->SetEnabled(true);
+    engine.Step(0.02f);
+    EXPECT_TRUE(gm->itemManager->IsListening());
     // An enemy still counts its kill once: one death listener, not one per install.
     ks::GameObject* enemy = engine.Instantiate(gm->dataResourceInGame.listEnemy.front());
     ASSERT_NE(enemy, nullptr);
