@@ -8,6 +8,7 @@
 
 #include "ai/AIRegistry.h"
 #include "ai/CallTroop.h"
+#include "ai/EnemyAlertMark.h"
 #include "ai/EnemyIdleMovement.h"
 #include "ai/TroopTriggerWhenDie.h"
 #include "data/catalogue/DataConfig.h"
@@ -61,6 +62,7 @@ void AddEnemyBrain(ks::GameObject& root, const nlohmann::json* brain, bool snipe
     route->wayDrawLine = WayDrawLine::None;
     if (!root.GetComponent<ks::PatrolPath>()) root.AddComponent<ks::PatrolPath>();
     root.AddComponent<EnemyBrain>();
+    root.AddComponent<EnemyAlertMark>();
     if (!brain) return;
     std::string error;
     if (!AIRegistry::Factory().Build(root, *brain, &error))
