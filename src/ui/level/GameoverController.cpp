@@ -16,6 +16,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "ui/layers/LayerCanvasFactory.h"
 #include "ui/layers/UICanvasController.h"
 #include "ui/level/LevelExit.h"
 #include "ui/level/UI_ItemElement.h"
@@ -92,6 +93,12 @@ void GameoverController::ShowRewards(bool credit) {
     AddReward(icons.sprMoney, gm->firstTimeMoney, true);
     AddReward(icons.sprDiamond, gm->firstTimeGem, true);
     AddReward(icons.sprKeyMilitary, gm->tempKeyCrate, false);
+    // One row, centred in the list.
+    const float step = 240.0f, first = -step * static_cast<float>(elements_.size() - 1) / 2.0f;
+    for (size_t i = 0; i < elements_.size(); ++i)
+        if (elements_[i])
+            LayerCanvasFactory::Place(elements_[i]->gameObject(),
+                                      {first + step * static_cast<float>(i), 0.0f});
     if (!credit || !profile) return;
     // The whole table lands together and is marked on the game manager, so no later showing of
     // this screen credits it again.

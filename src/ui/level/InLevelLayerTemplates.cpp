@@ -7,7 +7,6 @@
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/LinearLayoutGroup.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
 #include "ui/layers/LayerCanvasFactory.h"
@@ -122,7 +121,6 @@ void BuildEndGame(ks::GameObject& root) {
     Decor(c, "RewardPanel", "ui/panel", {900, 380}, {0, 200});
     ks::GameObject* list = ks::UiFactory::CreateElement(c, "RewardList", {860, 300});
     LayerCanvasFactory::Place(*list, {0, 200});
-    list->AddComponent<ks::LinearLayoutGroup>(false)->spacing = 30;
     layer->transParentItem = list;
     layer->btnWatchVideoToX3 = Btn(c, "BtnWatchVideoX3", "ui/button_yellow", "x3", {420, 140}, {0, -120});
     layer->btnGoNextLevel = Btn(c, "BtnNextLevel", "ui/button_green", "Next", {420, 140}, {0, -300});
