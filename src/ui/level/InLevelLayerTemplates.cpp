@@ -94,7 +94,8 @@ void BuildRevive(ks::GameObject& root) {
     frame.accept->gameObject().SetActive(false);
     ks::GameObject& p = *frame.panel;
     layer->btnClose = frame.close;
-    ks::Image* ring = Decor(p, "ReviveRing", "ui/slot", {320, 320}, {0, 180});
+    ks::Image* ring = Decor(p, "ReviveRing", "", {300, 300}, {0, 180});
+    ring->color = ks::Color::FromBytes(214, 64, 52);
     ring->type = ks::ImageType::Filled;
     ring->fillMethod = ks::FillMethod::Radial360;
     layer->fillCircle = ring;
