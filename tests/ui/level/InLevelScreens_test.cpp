@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "InLevelFixture.h"
@@ -10,6 +11,7 @@
 #include "platform/framework/Health.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "ui/layers/LayerCanvasFactory.h"
 #include "ui/level/GameoverController.h"
 #include "ui/level/InGameCanvasController.h"
 #include "ui/level/UIBossHealthBar.h"
@@ -273,6 +275,82 @@ TEST_F(Hud, AHitRestartsTheFlashAndShakesAgain) {
     EXPECT_EQ(shakes, 2);
     Frames(22);
     EXPECT_FALSE(hud->imgHurtEffect->gameObject().activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+// A small shop stand-in in the revival's stack.
+void RegisterShopProbe(ks::Engine& engine, UICanvasController& ui) {
+    engine.templates().Register("probe.MINI_SHOP", [](ks::GameObject& root) {
+        LayerCanvasFactory::Frame frame;
+        frame.contentRoot = LayerCanvasFactory::BuildLayerRoot(root, 0.0f);
+        LayerCanvasFactory::Configure(*root.AddComponent<KorvaneSoldierCanvas>(), frame,
+                                      UICanvasKey::MINI_SHOP);
+    });
+    ui.data.SetTemplate(UICanvasKey::MINI_SHOP, "probe.MINI_SHOP");
+}
+
+// Under 20 gems the small shop opens over the revival and the countdown waits for it; closing the
+// shop lets it run out.
+TEST_F(Revival, TheCountdownWaitsUnderTheSmallShop) {
+    StartWithAds(ks::LocalAdsMode::Watch);
+    RegisterShopProbe(engine, *ui);
+    Profile().UpdateBaseItem(USER_DATA_SIMPLE::DIAMOND, 19 - Gems());
+    PlayerFalls();
+    Seconds(3.5f);
+    AbsUICanvas* revive = ui->GetLayer(UICanvasKey::REVIVE);
+    ASSERT_NE(revive, nullptr);
+    ASSERT_TRUE(FindButton(revive, "BtnReviveGem")->Press());
+    AbsUICanvas* shop = ui->GetLayer(UICanvasKey::MINI_SHOP);
+    ASSERT_NE(shop, nullptr);
+    Seconds(15.0f);
+    EXPECT_FALSE(WasShown(*ui, UICanvasKey::END_GAME));
+    ui->HideLayer(shop);
+    Seconds(10.0f);
+    EXPECT_TRUE(WasShown(*ui, UICanvasKey::END_GAME));
+    EXPECT_EQ(Gems(), 19);
+}
+
+// An ending whose screen is already up shows no second one.
+TEST_F(EndScreen, ASecondEndingDoesNotStackASecondScreen) {
+    StartWithAds(ks::LocalAdsMode::Watch);
+    gm->isHaveChance = false;
+    gm->tempMoney = 10;
+    const int coins = Coins();
+    PlayerFalls();
+    Seconds(3.5f);
+    ASSERT_TRUE(ui->IsLayerExisted(UICanvasKey::END_GAME));
+    gm->ReviveCharacter();  // re-arms the routine, as a revival does
+    PlayerFalls();
+    Seconds(3.5f);
+    EXPECT_EQ(ui->DumpStacks()["Bottom"].dump(), R"(["END_GAME"])");
+    EXPECT_EQ(Coins(), coins + 10);
+}
+
+TEST_F(Hud, ThePauseButtonOpensThePauseOnceAndItsButtonsResume) {
+    StartWithAds(ks::LocalAdsMode::Watch);
+    AbsUICanvas* hud = ui->ShowLayer(UICanvasKey::INGAME);
+    Step();
+    ASSERT_TRUE(FindButton(hud, "BtnPause")->Press());
+    EXPECT_TRUE(gm->Paused);
+    // Already paused: a second press neither resumes nor opens another pause screen.
+    FindButton(hud, "BtnPause")->Press();
+    hud->ProcessBackButton();
+    EXPECT_TRUE(gm->Paused);
+    EXPECT_EQ(ui->DumpStacks()["Bottom"].dump(), R"(["INGAME","PAUSE_MENU"])");
+    for (const char* button : {"BtnResume", "BtnClosePause"}) {
+        SCOPED_TRACE(button);
+        AbsUICanvas* pause = ui->GetLayer(UICanvasKey::PAUSE_MENU);
+        ASSERT_NE(pause, nullptr);
+        ASSERT_TRUE(FindButton(pause, button)->Press());
+        EXPECT_FALSE(gm->Paused);
+        Frames(20);
+        EXPECT_EQ(ui->DumpStacks()["Bottom"].dump(), R"(["INGAME"])");
+        hud->ProcessBackButton();
+        EXPECT_TRUE(gm->Paused);
+    }
 }
 
 }  // namespace
