@@ -28,6 +28,9 @@ ks::Text* Label(ks::GameObject& parent, const char* name, const std::string& tex
     ks::Text* t = ks::UiFactory::CreateText(parent, name, text, size, box);
     t->color = kInk;
     t->raycastTarget = false;
+    // One line each; a wrapping text is laid out again every frame (its measured and drawn widths
+    // differ), which the level's frame cannot afford.
+    t->wrap = false;
     LayerCanvasFactory::Place(t->gameObject(), at);
     return t;
 }
@@ -59,6 +62,9 @@ void BuildInGame(ks::GameObject& root) {
     hurt->color = ks::Color{1.0f, 0.1f, 0.1f, 0.5f};
     layer->imgHurtEffect = hurt;
     layer->btnPause = Btn(c, "BtnPause", "ui/pause", "", {120, 120}, {-450, 850});
+    // The pause sprite says it all; an empty label would still be laid out every frame.
+    if (ks::Transform* label = layer->btnPause->transform().Find("Label"))
+        label->gameObject().SetActive(false);
     Decor(c, "KillBox", "ui/panel_dark", {420, 100}, {0, 850});
     layer->txtAmountEnemy = Label(c, "TxtKill", "Kill : 0/0", 46, {400, 90}, {0, 850});
     ks::Image* frameBar = Decor(c, "BossHealthBar", "ui/bar_frame", {760, 64}, {0, 740});
