@@ -31,6 +31,8 @@ UserProfileController* Profile() {
 }
 
 void ShowLayer(UICanvasKey key) {
+    // An ending shows its screen once: a second one (or a cached one shown again) would credit twice.
+    if (UICanvasController::Instance && UICanvasController::Instance->IsLayerExisted(key)) return;
     if (UICanvasController::Instance)
         UICanvasController::Instance->ShowLayer(key);
     else

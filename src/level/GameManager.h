@@ -69,6 +69,9 @@ public:
     int firstTimeMoney = 0;
     int firstTimeGem = 0;
     int tempKeyCrate = 0;
+    // The end screen has credited this level's rewards / paid the tripled money (once per level).
+    bool isRewardCredited = false;
+    bool isMoneyTripled = false;
     DataManager* dataGlobal = nullptr;
     // A tapped box or wall waiting until it can be shot.
     ks::Ref<ks::GameObject> tempTarget;

@@ -391,6 +391,8 @@ void AutoplayBot::WatchStillness() {
 void InstallAutoplay(ks::App& app) {
     if (!app.options().autoplay) return;
     AutoplayBot& bot = app.engine().AddSystem<AutoplayBot>(app.engine());
+    // With a script the run goes on after the level's end: the script takes over the screens.
+    if (!app.options().scriptPath.empty()) bot.quitAfterResult = -1.0f;
     app.AddReportFiller([&bot](nlohmann::json& report) {
         report["shots"] = bot.shots();
         report["hits"] = bot.hits();

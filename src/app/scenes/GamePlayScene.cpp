@@ -7,13 +7,13 @@
 #include "ai/ninja/NinjaTemplates.h"
 #include "app/scenes/DataManagerServices.h"
 #include "bosses/BossTemplates.h"
-#include "combat/CharacterMovementController.h"
 #include "combat/CombatTemplates.h"
 #include "combat/HazardTemplates.h"
 #include "data/audio/AudioAssistant.h"
 #include "data/audio/SoundRequestPlayer.h"
 #include "data/catalogue/CatalogueLoader.h"
 #include "data/profile/DataManager.h"
+#include "data/profile/PlayerPrefManager.h"
 #include "data/profile/StringHelper.h"
 #include "data/profile/UserProfileController.h"
 #include "level/CharacterTemplates.h"
@@ -32,6 +32,7 @@
 #include "platform/render/AssetPaths.h"
 #include "platform/render/Camera.h"
 #include "ui/layers/LayerTemplates.h"
+#include "ui/level/InLevelLayerTemplates.h"
 
 namespace {
 
@@ -55,14 +56,35 @@ std::shared_ptr<const DataShopController> LoadCatalogue() {
     return shop;
 }
 
+// A direct start: the tutorial on level 0 while it is unplayed (when its screen exists), else the HUD.
+UICanvasKey ChooseFirstLayer(ks::Engine& engine, const DataManager& data, int startLevel) {
+    // The profile may not be loaded yet on the first build; the store holds the same values.
+    const UserProfileController* profile = data.userProfile;
+    const int current = profile ? profile->dataPlayer.currentLevel
+                                : PlayerPrefManager::GetDataUserSimple(USER_DATA_SIMPLE::CURRENT_LEVEL);
+    const bool played =
+        profile ? profile->dataPlayer.isPlayedTutorial
+                : PlayerPrefManager::GetDataUserSimple(USER_DATA_SIMPLE::IS_WATCHED_TUTORIAL) == 1;
+    const int level = startLevel >= 0 ? startLevel : current;
+    const bool tutorialDue = level == 0 && !played;
+    const std::string& tutorial = LayerTemplates::GetData().GetTemplate(UICanvasKey::TUTORIAL);
+    if (tutorialDue && !tutorial.empty() && engine.templates().Has(tutorial)) return UICanvasKey::TUTORIAL;
+    return UICanvasKey::INGAME;
+}
+
 template <class T>
 T* Find(ks::GameObject* object) {
     return object ? object->GetComponent<T>() : nullptr;
 }
 
 void BuildGamePlay(ks::Engine& engine, const std::shared_ptr<const DataShopController>& shop) {
-    if (DataManager* data = DataManager::Ensure(engine, shop)) AddDataManagerServices(data->gameObject());
+    DataManager* data = DataManager::Ensure(engine, shop);
+    if (data) AddDataManagerServices(data->gameObject());
     if (AudioAssistant::instance) AudioAssistant::instance->PlayMusic(NameMusic::Game_Play);
+    // The HUD carries the touch area; a scene started with no first layer still gets one. Chosen
+    // before the layer manager is made, which shows it.
+    if (data && data->fisrtLayer == UICanvasKey::NONE)
+        data->fisrtLayer = ChooseFirstLayer(engine, *data, PendingStartLevel());
     ks::GameObject* made[kSlots] = {};
     for (int i = 0; i < kSlots; ++i) made[i] = engine.Instantiate(kGamePlayTemplates[i]);
     GameManager* gm = Find<GameManager>(made[kManagerSlot]);
@@ -75,11 +97,6 @@ void BuildGamePlay(ks::Engine& engine, const std::shared_ptr<const DataShopContr
     gm->mainCam = Find<ks::Camera>(made[kCameraSlot]);
     gm->inputManager = Find<ks::InputManager>(made[kInputSlot]);
     gm->bounder = Find<BounderRenTileMap>(made[kWindowSlot]);
-    ks::Ref<RenderMapManager> map = Find<RenderMapManager>(made[kManagerSlot]);
-    // Until the in-level interface carries it, the touch area stands alone over the whole screen.
-    CharacterMovementController::CreateTouchArea(engine.scene(), [map](ks::Vec2 point) {
-        if (map) map->UpdateNewPositionPathFinding(point);
-    });
 }
 
 }  // namespace
@@ -104,6 +121,7 @@ void RegisterGamePlayScene(ks::Engine& engine) {
     LevelTemplates::Register(engine, resources);
     NinjaTemplates::Register(engine, resources, shop.get());
     LayerTemplates::Register(engine);
+    InLevelLayerTemplates::Register(engine);
     SoundRequestPlayer::Register(engine, ks::AssetPaths::Resolve("audio"));
     engine.RegisterScene(std::string(StringHelper::SCENE_NAME_GAMEPLAY),
                          [shop](ks::Engine& e) { BuildGamePlay(e, shop); });

@@ -47,6 +47,8 @@ void RegisterMiddleTemplate(ks::Engine& engine) {
         frame.contentRoot = LayerCanvasFactory::BuildLayerRoot(root, 0.0f);
         auto* layer = root.AddComponent<DemoBannerLayer>();
         LayerCanvasFactory::Configure(*layer, frame, UICanvasKey::INGAME);
+        // The demo borrows the HUD's key for a banner that stays beside the screens.
+        layer->position = AbsUICanvas::Position::Middle;
         ks::Image* banner =
             ks::UiFactory::CreateImage(*frame.contentRoot, "Banner", "ui/panel_dark", {1000, 140});
         LayerCanvasFactory::Place(banner->gameObject(), {0, -90});

@@ -33,8 +33,10 @@ LayerTemplates::LayerRow LayerTemplates::GetRow(UICanvasKey key) {
         case UICanvasKey::BOOSTER:
         case UICanvasKey::TUTORIAL:
             return {P::Bottom, A::None, false, true};
+        // The HUD is at the bottom of the level's stack: the back key reaches it (pause) and every
+        // screen of the level covers it.
         case UICanvasKey::INGAME:
-            return {P::Middle, A::None, true, true};
+            return {P::Bottom, A::None, true, true};
         case UICanvasKey::PAUSE_MENU:
             return {P::Bottom, A::Popup, true, true};
         // The small shop opens over the revival, so it shares its stack.
