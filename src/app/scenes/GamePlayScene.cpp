@@ -29,6 +29,7 @@
 #include "platform/render/AssetPaths.h"
 #include "platform/render/Camera.h"
 #include "ui/layers/LayerTemplates.h"
+#include "ui/level/UI_Booster.h"
 
 namespace {
 
@@ -98,6 +99,7 @@ void RegisterGamePlayScene(ks::Engine& engine) {
     MapTemplates::Register(engine, resources);
     LevelTemplates::Register(engine, resources);
     LayerTemplates::Register(engine);
+    UI_Booster::RegisterTemplate(engine);
     SoundRequestPlayer::Register(engine, ks::AssetPaths::Resolve("audio"));
     engine.RegisterScene(std::string(StringHelper::SCENE_NAME_GAMEPLAY),
                          [shop](ks::Engine& e) { BuildGamePlay(e, shop); });
