@@ -34,6 +34,9 @@ LEVELS = [
         "night": False, "ground": ("grass", "dirt", "sand"),
         "enemies": [(1002, 0), (1002, 0), (1004, 0), (1009, 0), (1000, 0), (1002, 1), (1003, 0), (1004, 1)],
         "boss": None, "range": 7.0,
+        # The tutorial's markers, by column and row (top row 0): the barrel it points at, and the
+        # point it walks the player to.
+        "tutorial": [("Tut2", 9, 47), ("PointToMove", 7, 39)],
         "rows": """
 TTTTTTTTTTTTTT
 Tpp..,,,,..ppT
@@ -75,14 +78,14 @@ T..c..,,..r..T
 T....,,,,....T
 Tww........wwT
 T............T
-T..,.1....,..T
+T..,......,..T
 T.....::.....T
 T.u..w..w..b.T
 T....w..w....T
 T.,........,.T
-T............T
+T.....1......T
 To..,,..,,..oT
-T............T
+T........r...T
 T..s......s..T
 T.....P......T
 T..,......,..T
@@ -287,8 +290,13 @@ def build(level):
             else:
                 continue
             oid += 1
+    for name, c, r in level.get("tutorial", []):
+        objects.append(marker(oid, name, "TutorialMarker", c, r, []))
+        oid += 1
     suffix = "night" if level["night"] else "day"
     props = [prop("isNightMap", "bool", level["night"]), prop("LightSize", "int", level.get("light", 10))]
+    if "tutorial" in level:
+        props.append(prop("isTutorial", "bool", True))
     if level["night"]:
         props.append(prop("colorNight", "color", "#d8050818"))
     return {

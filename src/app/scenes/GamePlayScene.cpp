@@ -29,6 +29,7 @@
 #include "platform/render/AssetPaths.h"
 #include "platform/render/Camera.h"
 #include "ui/layers/LayerTemplates.h"
+#include "ui/level/Tutorial_UI.h"
 #include "ui/level/UI_Booster.h"
 
 namespace {
@@ -100,6 +101,7 @@ void RegisterGamePlayScene(ks::Engine& engine) {
     LevelTemplates::Register(engine, resources);
     LayerTemplates::Register(engine);
     UI_Booster::RegisterTemplate(engine);
+    Tutorial_UI::RegisterTemplate(engine);
     SoundRequestPlayer::Register(engine, ks::AssetPaths::Resolve("audio"));
     engine.RegisterScene(std::string(StringHelper::SCENE_NAME_GAMEPLAY),
                          [shop](ks::Engine& e) { BuildGamePlay(e, shop); });
