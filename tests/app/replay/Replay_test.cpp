@@ -105,9 +105,11 @@ TEST_F(ReplayRun, OneTapMovedByAFrameEndsWithAnotherHash) {
     const nlohmann::json recorded = RecordBotRun(0, record);
     nlohmann::json j = ReadJson(record);
     nlohmann::json& events = j["events"];
-    // The last press and its release, one frame later each (later events, if any, keep their order).
+    // The first press and its release, one frame later each (later events keep their order). The
+    // first tap always starts a walk; a bot's last tap can be a repeat into the cell it already walks
+    // to, which the map rightly ignores, so moving that one need not change anything.
     size_t down = events.size();
-    for (size_t i = 0; i < events.size(); ++i)
+    for (size_t i = events.size(); i-- > 0;)
         if (events[i]["kind"] == "down") down = i;
     ASSERT_LT(down + 1, events.size());
     ASSERT_EQ(events[down + 1]["kind"], "up");
