@@ -75,6 +75,11 @@ void AutoplayBot::SceneUnloading() {
     visited_.clear();
     stillSince_ = -1.0;
     longestStill_ = 0.0;
+    awaitedSeen_ = false;
+    killsSeen_ = 0;
+    killTime_ = -1.0;
+    hasTapCell_ = false;
+    healthSeen_ = 0;
 }
 
 ks::Character* AutoplayBot::FindPlayer() const {
@@ -92,7 +97,8 @@ void AutoplayBot::LateFrame() {
     WatchStillness();
     const double now = engine_.time().time;
     ks::Character* player = FindPlayer();
-    if (!player || gm->isGameOver || gm->Paused || now < nextThink_) return;
+    // Once the level is won or lost there is nothing left to touch for.
+    if (!player || gm->isGameOver || gm->Paused || gm->IsWinDeclared() || now < nextThink_) return;
     const ks::InputSystem* input = engine_.GetSystem<ks::InputSystem>();
     if (input && input->IsInjecting()) return;
     nextThink_ = now + kThinkInterval;
@@ -114,6 +120,9 @@ void AutoplayBot::Think(ks::Character& player) {
     if (nearest) lastEnemySeenTime_ = now;
     // Nothing in sight for long: an enemy walked past still counts, so go back for it.
     if (!nearest && now - lastEnemySeenTime_ > kForgottenEnemySeconds) nearest = NearestEnemy(p, view, false);
+    // The reticle is on an enemy and the soldier fires at it: a touch now would only break that off.
+    if (IsFiringAtEnemy(player)) return;
+    if (HoldAfterKill(player, p)) return;
     if (nearest && ApproachEnemy(player, p, nearest->transform().position(), view)) return;
     // No enemy left and no way further up: an enemy that has not come out yet is somewhere passed.
     if (!nearest && now - heightTime_ > kExploreAfterSeconds && KillsMissing() && Explore(p)) return;
@@ -153,6 +162,7 @@ const ks::Character* AutoplayBot::NearestEnemy(ks::Vec2 p, ks::Vec2 view, bool o
 // when every way it knows was tried in vain lately.
 bool AutoplayBot::ApproachEnemy(ks::Character& player, ks::Vec2 p, ks::Vec2 enemy, ks::Vec2 view) {
     if (StandForEnemy(player, p, enemy)) return true;
+    if (AwaitEnemy(player, p, enemy)) return true;
     if (ks::GameObject* box = BoxInTheWay(p, enemy)) {
         TapWorld(box->transform().position());
         return true;
@@ -290,11 +300,20 @@ void AutoplayBot::TapWorld(ks::Vec2 world) {
     ks::InputSystem* input = engine_.GetSystem<ks::InputSystem>();
     const ks::Camera* cam = ks::Camera::Main(engine_.scene());
     if (!input || !cam) return;
+    // The soldier already walks to that cell (its route is on screen): a touch there changes nothing.
+    const std::pair<int, int> cell{static_cast<int>(std::floor(world.x)),
+                                   static_cast<int>(std::floor(world.y))};
+    const ks::Character* walker = FindPlayer();
+    if (walker && walker->movementState == ks::CharacterMovementState::Walking && hasTapCell_ &&
+        cell == lastTapCell_)
+        return;
     ks::Vec2 screen = cam->WorldToScreen(world, ks::InputSystem::kCanvasSize);
     screen.x = std::clamp(screen.x, kTapMarginX, ks::InputSystem::kCanvasSize.x - kTapMarginX);
     screen.y = std::clamp(screen.y, kTapTop, kTapBottom);
     if (!input->InjectTap(screen)) return;
     ++taps_;
+    lastTapCell_ = cell;
+    hasTapCell_ = true;
     // The same spot again is still the same try: it is judged from the first of them.
     const bool again = lastTap_.time >= 0.0 && ks::Vec2::Distance(lastTap_.point, world) < kFutileRadius;
     if (const ks::Character* player = FindPlayer(); player && !again) {

@@ -8,9 +8,9 @@
 #include <memory>
 
 #include "GameTestSession.h"
+#include "app/scenes/GamePlayScene.h"
 #include "data/profile/DataManager.h"
 #include "level/GameManager.h"
-#include "app/scenes/GamePlayScene.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/input/InputSystem.h"
@@ -61,6 +61,10 @@ TEST_P(AutoplayRun, BotWinsTheLevel) {
     EXPECT_EQ(report["kills"], report["kill_target"]) << report.dump();
     EXPECT_GT(bot->hits(), 0);
     EXPECT_LE(bot->hits(), bot->shots());
+    // A won level has nothing left to touch for: the bot leaves the screen alone while it ends.
+    const int tapsAtEnd = bot->taps();
+    for (int i = 0; i < 60 * 3; ++i) engine.Step(1.0f / 60.0f);
+    EXPECT_EQ(bot->taps(), tapsAtEnd);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, AutoplayRun, ::testing::Values(0, 1, 2),
@@ -110,5 +114,40 @@ INSTANTIATE_TEST_SUITE_P(Seeds, StalledRunAgain, ::testing::Values(StalledRun{0,
                              return "Level" + std::to_string(info.param.level) + "Seed" +
                                     std::to_string(info.param.seed);
                          });
+
+// A player who does nothing loses each of the first levels: the soldier stands at its spawn with no
+// touch at all, and the guard in sight of the spawn, out of the pistol's reach, shoots it down within
+// a few minutes of game time.
+class IdleRun : public ::testing::TestWithParam<int> {
+protected:
+    IdleRun() : engine(std::make_unique<ks::ManualClock>(), 5) {
+        engine.AddSystem<ks::InputSystem>(engine);
+        engine.AddSystem<ks::PhysicsSystem>();
+    }
+
+    ks::Engine engine;
+
+private:
+    GameTestSession session_{engine, "ks_autoplay_idle"};
+};
+
+TEST_P(IdleRun, SoldierWhoDoesNothingLoses) {
+    RegisterGamePlayScene(engine);
+    SetGamePlayStartLevel(GetParam());
+    ASSERT_TRUE(engine.LoadScene("GamePlay"));
+    GameManager* gm = GameManager::Instance;
+    ASSERT_NE(gm, nullptr);
+    constexpr int kMaxFrames = 60 * 180;
+    int frames = 0;
+    for (; frames < kMaxFrames && !gm->IsWinDeclared() && !gm->IsPlayerDead(); ++frames)
+        engine.Step(1.0f / 60.0f);
+    std::printf("level %d: an idle soldier fell after %.1f s of game time\n", GetParam(), frames / 60.0);
+    const nlohmann::json report = GetGamePlayReport();
+    EXPECT_TRUE(gm->IsPlayerDead()) << report.dump();
+    EXPECT_EQ(report["result"], "lose") << report.dump();
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, IdleRun, ::testing::Values(0, 1, 2),
+                         [](const auto& info) { return "Level" + std::to_string(info.param); });
 
 }  // namespace
