@@ -60,10 +60,13 @@ void Tutorial_UI::StartLayer() {
     HideDarkPanel();
     HideCursor();
     if (txtContent) {
-        if (auto* rect = txtContent->gameObject().GetComponent<ks::RectTransform>()) {
+        if (auto* rect = ks::RectTransform::Of(txtContent->gameObject())) {
             rect->anchorMin = {0.0f, 0.0f};
             rect->anchorMax = {1.0f, 0.0f};
             rect->pivot = {0.5f, 0.0f};
+            // Across the screen, less a margin each side, at its own height.
+            rect->sizeDelta = {-80.0f, rect->sizeDelta.y};
+            rect->anchoredPosition = {0.0f, 60.0f};
         }
     }
     finished_ = false;
@@ -90,6 +93,8 @@ void Tutorial_UI::OnDestroy() {
 
 void Tutorial_UI::Update() {
     KorvaneSoldierCanvas::Update();
+    // The camera follows the player: the cursor stays over its point of the world.
+    if (IsCursorShown()) FollowCursorTarget();
     if (!pending_ || finished_ || IsClosing()) return;
     if (waitFrame_) {
         waitFrame_ = false;
@@ -301,17 +306,15 @@ void Tutorial_UI::HideDarkPanel() {
 
 void Tutorial_UI::OnTouchFxShow() {
     if (!fxTouch) return;
-    if (auto* rect = fxTouch->GetComponent<ks::RectTransform>())
-        rect->anchoredPosition = ScreenToCanvas(TouchScreen());
+    if (auto* rect = ks::RectTransform::Of(*fxTouch)) rect->anchoredPosition = ScreenToCanvas(TouchScreen());
     fxTouch->SetActive(false);
     fxTouch->SetActive(true);
 }
 
 void Tutorial_UI::OnTouchFxButton() {
     if (!fxTouch || !btnCursor) return;
-    auto* rect = fxTouch->GetComponent<ks::RectTransform>();
-    const auto* cursor =
-        transfCursor ? transfCursor->gameObject().GetComponent<ks::RectTransform>() : nullptr;
+    auto* rect = ks::RectTransform::Of(*fxTouch);
+    const auto* cursor = transfCursor ? ks::RectTransform::Of(transfCursor->gameObject()) : nullptr;
     if (rect && cursor) rect->anchoredPosition = cursor->anchoredPosition;
     fxTouch->SetActive(false);
     fxTouch->SetActive(true);
@@ -333,13 +336,15 @@ void Tutorial_UI::SetCursorAction(void (Tutorial_UI::*handler)()) {
 void Tutorial_UI::PlaceCursorOver(ks::Vec2 world) {
     cursorWorld_ = world;
     if (!transfCursor) return;
-    const ks::Camera* cam = ks::Camera::Main(engine().scene());
-    if (cam) {
-        const ks::Vec2 screen = cam->WorldToScreen(world, ks::InputSystem::kCanvasSize);
-        if (auto* rect = transfCursor->gameObject().GetComponent<ks::RectTransform>())
-            rect->anchoredPosition = ScreenToCanvas(screen);
-    }
+    FollowCursorTarget();
     transfCursor->gameObject().SetActive(true);
+}
+
+void Tutorial_UI::FollowCursorTarget() {
+    const ks::Camera* cam = ks::Camera::Main(engine().scene());
+    ks::RectTransform* rect = transfCursor ? ks::RectTransform::Of(transfCursor->gameObject()) : nullptr;
+    if (!cam || !rect) return;
+    rect->anchoredPosition = ScreenToCanvas(cam->WorldToScreen(cursorWorld_, ks::InputSystem::kCanvasSize));
 }
 
 void Tutorial_UI::HideCursor() {
@@ -369,7 +374,9 @@ ks::Vec2 Tutorial_UI::TouchScreen() const {
     return input ? input->GetPointerPosition() : ks::InputSystem::kCanvasSize * 0.5f;
 }
 
-ks::Vec2 Tutorial_UI::ScreenToCanvas(ks::Vec2 screen) {
+ks::Vec2 Tutorial_UI::ScreenToCanvas(ks::Vec2 screen) const {
+    // Canvas space has its origin at the bottom left, y up; the cursor sits on the middle of its
+    // parent, which covers the screen.
     const ks::Vec2 half = ks::InputSystem::kCanvasSize * 0.5f;
     return {screen.x - half.x, half.y - screen.y};
 }

@@ -98,13 +98,15 @@ private:
     void SetCursorAction(void (Tutorial_UI::*handler)());
     void PlaceCursorOver(ks::Vec2 world);
     void HideCursor();
+    // Puts the cursor over its point of the world as the camera shows it now.
+    void FollowCursorTarget();
     void WalkToTouch();
     // The cursor is where its touch lands: walks to the point the cursor shows.
     void WalkToCursor();
     void SetInstruction(const std::string& text);
     ks::Vec2 TouchScreen() const;
     // The point of the canvas under a screen pixel (the layer's content root space).
-    static ks::Vec2 ScreenToCanvas(ks::Vec2 screen);
+    ks::Vec2 ScreenToCanvas(ks::Vec2 screen) const;
 
     bool pending_ = false;
     bool waitFrame_ = false;

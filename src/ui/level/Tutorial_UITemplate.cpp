@@ -23,10 +23,13 @@ void Build(ks::GameObject& root) {
     ks::GameObject& content = *frame.contentRoot;
     const ks::Vec2 full = ks::InputSystem::kCanvasSize;
 
-    ks::Image* panel = ks::UiFactory::CreateImage(content, "TutorialPanel", "ui/panel_dark", full);
+    ks::Image* panel = ks::UiFactory::CreateImage(content, "TutorialPanel", "", full);
     panel->color = ks::Color(0.0f, 0.0f, 0.0f, 1.0f);
     layer->imgPanel = ks::Ref<ks::Image>(panel);
     ks::Button* touch = ks::UiFactory::CreateButton(content, "BtnTutorialMove", "", "", full);
+    // The touch area is seen through: only its taps matter.
+    if (auto* look = touch->gameObject().GetComponent<ks::Image>())
+        look->color = ks::Color(1.0f, 1.0f, 1.0f, 0.0f);
     layer->btnPathFinding = ks::Ref<ks::Button>(touch);
 
     ks::Text* text = ks::UiFactory::CreateText(content, "TxtTutorial", "", 64, {1000, 220});
@@ -35,9 +38,8 @@ void Build(ks::GameObject& root) {
     layer->txtContent = ks::Ref<ks::Text>(text);
 
     ks::GameObject* cursor = ks::UiFactory::CreateElement(content, "TutorialCursor", {200, 200});
-    ks::Image* ring = ks::UiFactory::CreateImage(*cursor, "Ring", "ui/slot_selected", {180, 180});
-    (void)ring;
-    ks::Button* press = ks::UiFactory::CreateButton(*cursor, "BtnTutorialCursor", "", "", {200, 200});
+    ks::Button* press =
+        ks::UiFactory::CreateButton(*cursor, "BtnTutorialCursor", "ui/slot_selected", "", {180, 180});
     layer->btnCursor = ks::Ref<ks::Button>(press);
     ks::Image* hand = ks::UiFactory::CreateImage(*cursor, "Hand", "ui/arrow_left", {120, 120});
     hand->preserveAspect = true;
