@@ -36,6 +36,9 @@ LEVELS = [
         "night": False, "ground": ("grass", "dirt", "sand"),
         "enemies": [(1000, 0, "None"), (1002, 0), (1003, 0), (1009, 0), (1002, 0), (1002, 0), (1003, 0), (1002, 0)],
         "boss": None, "range": 7.0,
+        # The tutorial's markers, by column and row (top row 0): the barrel it points at, and the
+        # point it walks the player to.
+        "tutorial": [("Tut2", 9, 47), ("PointToMove", 7, 39)],
         "rows": """
 TTTTTTTTTTTTTT
 Tpp..,,,,..ppT
@@ -84,7 +87,7 @@ T....w..w....T
 T.,......1.,.T
 T............T
 To..,,..,,..oT
-T............T
+T........b...T
 T..s......s..T
 T.....P......T
 T..,......,..T
@@ -289,8 +292,13 @@ def build(level):
             else:
                 continue
             oid += 1
+    for name, c, r in level.get("tutorial", []):
+        objects.append(marker(oid, name, "TutorialMarker", c, r, []))
+        oid += 1
     suffix = "night" if level["night"] else "day"
     props = [prop("isNightMap", "bool", level["night"]), prop("LightSize", "int", level.get("light", 10))]
+    if "tutorial" in level:
+        props.append(prop("isTutorial", "bool", True))
     if level["night"]:
         props.append(prop("colorNight", "color", "#d8050818"))
     return {

@@ -1,5 +1,6 @@
 // The player's creation, stats and boosters (the rest of GameManager is in GameManager.cpp).
 #include "combat/FollowObjectTillDeath.h"
+#include "data/profile/BoosterChoice.h"
 #include "data/profile/DataManager.h"
 #include "data/profile/StringHelper.h"
 #include "data/profile/UserProfileController.h"
@@ -68,6 +69,8 @@ void GameManager::SetupBoosterAndPlayer() {
     if (TakeFlag(UI_Booster::isChoosesDamage)) OnClickBoosterDamage();
     if (TakeFlag(UI_Booster::isChoosesArmor)) OnClickBoosterArmor();
     if (TakeFlag(UI_Booster::isChoosesMS)) OnClickBoosterMS();
+    // The boosters are in play now: nothing is left to give back at the next start.
+    BoosterChoice::ClearAll();
 }
 
 void GameManager::ApplyNightSettings() {

@@ -139,6 +139,46 @@ void CheckBossComesLast(const ks::TiledMap& map, const std::vector<ks::Vec2>& up
             problems.push_back(Describe(map, *e) + " comes into range only after the boss marker does");
 }
 
+// The tutorial level's markers: "Tut2" with a breakable box near it inside the first window around
+// the spawn, "PointToMove" on ground the player can walk to, and an enemy that comes at once.
+void CheckTutorial(const ks::TiledMap& map, const Walk& w, const ks::Marker& spawn,
+                   std::vector<std::string>& problems) {
+    // How near the box must be to its marker, and the half height of the camera's first view.
+    constexpr float kNearBox = 100.0f;
+    constexpr float kFirstWindow = 10.0f;
+    const ks::Marker* box = nullptr;
+    const ks::Marker* move = nullptr;
+    for (const ks::Marker* m : map.FindMarkers("TutorialMarker")) {
+        if (m->name == "Tut2") box = m;
+        if (m->name == "PointToMove") move = m;
+    }
+    if (!box) {
+        problems.push_back(map.path + ": the tutorial level needs a TutorialMarker \"Tut2\"");
+    } else {
+        const ks::TileMap* boxes = map.FindTileMap("Breakable");
+        bool found = false;
+        for (int y = 0; boxes && y < map.height && !found; ++y)
+            for (int x = 0; x < map.width && !found; ++x) {
+                const ks::Vec2 at{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
+                found = boxes->HasTile({x, y}) && ks::Vec2::Distance(at, box->position) < kNearBox &&
+                        std::abs(at.y - spawn.position.y) < kFirstWindow;
+            }
+        if (!found)
+            problems.push_back(Describe(map, *box) + " has no breakable box near it inside the first view");
+    }
+    if (!move) {
+        problems.push_back(map.path + ": the tutorial level needs a TutorialMarker \"PointToMove\"");
+    } else if (!w.Reached(map.grid.WorldToCell(move->position))) {
+        problems.push_back(Describe(map, *move) + " cannot be reached from the spawn point");
+    }
+    bool enemyAtOnce = false;
+    for (const ks::Marker* e : map.FindMarkers("EnemyCreator"))
+        enemyAtOnce = enemyAtOnce || ks::Vec2::Distance(e->position, spawn.position) <=
+                                         e->properties.GetFloat("rangeToActiveSpawn", 5.0f);
+    if (!enemyAtOnce)
+        problems.push_back(map.path + ": the tutorial level needs an enemy in range of the spawn");
+}
+
 }  // namespace
 
 std::vector<std::string> LevelCheck::Check(const ks::TiledMap& map) {
@@ -163,6 +203,7 @@ std::vector<std::string> LevelCheck::Check(const ks::TiledMap& map) {
     for (const ks::Marker* boss : map.FindMarkers("BossCreator"))
         CheckBossComesLast(map, up, *boss, problems);
     if (map.FindMarkers("EnemyCreator").empty()) problems.push_back(map.path + ": has no enemy marker");
+    if (map.properties.GetBool("isTutorial", false)) CheckTutorial(map, w, *spawns.front(), problems);
     if (map.FindMarkers("BossCreator").size() > 1)
         problems.push_back(map.path + ": has more than one boss marker");
     return problems;

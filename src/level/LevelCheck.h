@@ -11,7 +11,9 @@ struct TiledMap;
 // since nothing forces the player to blast them), and every marker within its activation range of a
 // shortest walk from the spawn to the top of the map, so that walking up spawns everything, and
 // every enemy before the boss (which comes as soon as no enemy is alive). A teleporter and its
-// Destination (another teleporter) join the ground under them, as a step of the walk.
+// Destination (another teleporter) join the ground under them, as a step of the walk. A map marked
+// isTutorial also needs the tutorial's markers "Tut2" (a box near it in the first view) and
+// "PointToMove" (reachable), and an enemy in range of the spawn.
 class LevelCheck {
 public:
     // Every problem found, each naming the file and the marker; empty when the level is sound.

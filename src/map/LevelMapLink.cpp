@@ -12,6 +12,8 @@ void LevelMapLink::Awake() {
 }
 
 void LevelMapLink::InitMap(GameManager& controller) {
+    // Box taps are on at every level start, whatever a tutorial of an earlier level left behind.
+    BoxWall::Working = true;
     if (RenderMapManager* map = gameObject().GetComponent<RenderMapManager>()) map->Init(&controller);
     BounderRenTileMap* window = controller.bounder.Get();
     ks::Camera* camera = controller.mainCam.Get();

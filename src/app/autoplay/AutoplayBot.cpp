@@ -17,6 +17,10 @@
 #include "platform/physics/Layers.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
+#include "ui/layers/UICanvasController.h"
+#include "ui/level/Tutorial_UI.h"
 
 namespace {
 
@@ -95,6 +99,7 @@ void AutoplayBot::LateFrame() {
     WatchEnemies();
     CheckEnd();
     WatchStillness();
+    if (SkipTutorial()) return;
     const double now = engine_.time().time;
     ks::Character* player = FindPlayer();
     // Once the level is won or lost there is nothing left to touch for.
@@ -294,6 +299,21 @@ ks::GameObject* AutoplayBot::BoxInTheWay(ks::Vec2 from, ks::Vec2 to) const {
                                                   ks::QueryFilter(kSightBlockers, nullptr, false));
     if (!hit || !hit.collider->CompareTag("BoxWall")) return nullptr;
     return &hit.collider->gameObject();
+}
+
+bool AutoplayBot::SkipTutorial() {
+    const UICanvasController* ui = UICanvasController::Instance;
+    const auto* tutorial =
+        ui ? dynamic_cast<const Tutorial_UI*>(ui->GetLayer(UICanvasKey::TUTORIAL)) : nullptr;
+    if (!tutorial || tutorial->IsClosing() || !tutorial->btnSkip) return false;
+    const auto* rect = tutorial->btnSkip->gameObject().GetComponent<ks::RectTransform>();
+    ks::InputSystem* input = engine_.GetSystem<ks::InputSystem>();
+    if (!rect || !input || input->IsInjecting()) return true;
+    // Canvas space has its origin at the bottom left, y up; the screen's is at the top left.
+    const ks::UiRect bounds = rect->GetCanvasBounds();
+    const ks::Vec2 centre = (bounds.min + bounds.max) * 0.5f;
+    if (input->InjectTap({centre.x, ks::InputSystem::kCanvasSize.y - centre.y})) ++taps_;
+    return true;
 }
 
 void AutoplayBot::TapWorld(ks::Vec2 world) {

@@ -74,6 +74,9 @@ private:
     void WatchShots();
     void WatchEnemies();
     void CheckEnd();
+    // A tutorial on screen is skipped as a player would, by tapping its skip button. True while
+    // the tutorial is up (nothing else is tapped meanwhile).
+    bool SkipTutorial();
     void WatchStillness();
     ks::Character* FindPlayer() const;
 

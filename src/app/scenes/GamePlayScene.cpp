@@ -33,6 +33,8 @@
 #include "platform/render/Camera.h"
 #include "ui/layers/LayerTemplates.h"
 #include "ui/level/InLevelLayerTemplates.h"
+#include "ui/level/Tutorial_UI.h"
+#include "ui/level/UI_Booster.h"
 
 namespace {
 
@@ -122,6 +124,8 @@ void RegisterGamePlayScene(ks::Engine& engine) {
     NinjaTemplates::Register(engine, resources, shop.get());
     LayerTemplates::Register(engine);
     InLevelLayerTemplates::Register(engine);
+    UI_Booster::RegisterTemplate(engine);
+    Tutorial_UI::RegisterTemplate(engine);
     SoundRequestPlayer::Register(engine, ks::AssetPaths::Resolve("audio"));
     engine.RegisterScene(std::string(StringHelper::SCENE_NAME_GAMEPLAY),
                          [shop](ks::Engine& e) { BuildGamePlay(e, shop); });

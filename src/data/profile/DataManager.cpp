@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "data/audio/AudioAssistant.h"
+#include "data/profile/BoosterChoice.h"
 #include "data/profile/EventManager.h"
 #include "data/profile/UserProfileController.h"
 #include "data/timers/CounterRegen.h"
@@ -59,6 +60,8 @@ void DataManager::Awake() {
     dataResource.RegisterTemplates(engine());
     userProfile = TakeOrAdd<UserProfileController>(gameObject());
     userProfile->Init(this);
+    // Boosters paid for by a run that quit before its level started.
+    if (dataShop) BoosterChoice::RefundLeft(*userProfile, *dataShop);
     eventManager = TakeOrAdd<EventManager>(gameObject());
     playTime = TakeOrAdd<PlayTimeRecorder>(gameObject());
     playTime->profile = userProfile;

@@ -18,6 +18,7 @@
 #include "platform/ui/Text.h"
 #include "ui/layers/UICanvasController.h"
 #include "ui/level/UIBossHealthBar.h"
+#include "ui/level/UI_Booster.h"
 
 void InGameCanvasController::StartLayer() {
     KorvaneSoldierCanvas::StartLayer();
@@ -94,6 +95,8 @@ void InGameCanvasController::CheckIfNeedToShowBooster() {
     DataManager* data = DataManager::instance;
     if (!data || !data->isAllowShowBoosterInGamePlayScene) return;
     data->isAllowShowBoosterInGamePlayScene = false;
+    // Shown from the level, the booster screen's play creates the player here instead of loading one.
+    UI_Booster::whereMyBoosterNow = WhereMyBoosterNow::GamePlayScene;
     if (controller && controller->ShowLayer(UICanvasKey::BOOSTER)) {
         GameplayEvent::Trigger(GameplayEventType::Pause);
         return;

@@ -10,12 +10,15 @@
 #include "GameTestSession.h"
 #include "app/scenes/GamePlayScene.h"
 #include "data/profile/DataManager.h"
+#include "data/profile/UserProfileController.h"
 #include "level/GameManager.h"
+#include "map/BoxWall.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/input/InputSystem.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/storage/Settings.h"
+#include "ui/layers/UICanvasController.h"
 #include "ui/level/GameoverController.h"
 
 namespace {
@@ -149,5 +152,43 @@ TEST_P(IdleRun, SoldierWhoDoesNothingLoses) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, IdleRun, ::testing::Values(0, 1, 2),
                          [](const auto& info) { return "Level" + std::to_string(info.param); });
+
+}  // namespace
+
+namespace {
+
+// A tutorial over the first level is skipped by a tap on its skip button, as a player would, and
+// the bot then plays on.
+class AutoplayTutorial : public ::testing::Test {
+protected:
+    AutoplayTutorial() : engine(std::make_unique<ks::ManualClock>(), 5) {
+        engine.AddSystem<ks::InputSystem>(engine);
+        engine.AddSystem<ks::PhysicsSystem>();
+        bot = &engine.AddSystem<AutoplayBot>(engine);
+        bot->quitAfterResult = -1.0f;
+    }
+
+    ks::Engine engine;
+    AutoplayBot* bot = nullptr;
+
+private:
+    GameTestSession session_{engine, "ks_autoplay_tutorial"};
+};
+
+TEST_F(AutoplayTutorial, TheBotSkipsTheTutorialByItsButton) {
+    RegisterGamePlayScene(engine);
+    SetGamePlayStartLevel(0);
+    ASSERT_TRUE(engine.LoadScene("GamePlay"));
+    engine.Step(1.0f / 60.0f);
+    UICanvasController* ui = UICanvasController::Instance;
+    ASSERT_NE(ui, nullptr);
+    // A first level with the tutorial unplayed opens on the tutorial by itself.
+    ASSERT_NE(ui->GetLayer(UICanvasKey::TUTORIAL), nullptr);
+    for (int frame = 0; frame < 120; ++frame) engine.Step(1.0f / 60.0f);
+    EXPECT_FALSE(ui->IsLayerExisted(UICanvasKey::TUTORIAL));
+    EXPECT_EQ(ui->GetLastShownLayer(), UICanvasKey::INGAME);
+    EXPECT_TRUE(DataManager::instance->userProfile->dataPlayer.isPlayedTutorial);
+    EXPECT_TRUE(BoxWall::Working);
+}
 
 }  // namespace

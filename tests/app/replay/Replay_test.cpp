@@ -102,7 +102,8 @@ INSTANTIATE_TEST_SUITE_P(Levels, ReplayOfLevel, ::testing::Values(0, 1, 2),
 
 TEST_F(ReplayRun, OneTapMovedByAFrameEndsWithAnotherHash) {
     const fs::path record = dir_ / "bot.json";
-    const nlohmann::json recorded = RecordBotRun(0, record);
+    const nlohmann::json recorded =
+        RecordBotRun(1, record);  // the first level opens on the tutorial, whose skip tap changes nothing
     nlohmann::json j = ReadJson(record);
     nlohmann::json& events = j["events"];
     // The first press and its release, one frame later each: the first walk starts a frame late, so

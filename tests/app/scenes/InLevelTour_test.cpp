@@ -69,14 +69,20 @@ TEST(InLevelTour, ThePauseAndEndScreensLeadWhereTheirButtonsSay) {
              {"paused by the back key", {"back", "wait 0.5"}, R"(["INGAME","PAUSE_MENU"])", 1},
              {"resumed by the back key", {"back", "wait 0.5"}, R"(["INGAME"])", 1},
              // The command line's level is for the first build; a replay plays the player's own.
-             {"replayed", {"tap BtnPause", "wait 0.5", "tap BtnPauseReplay", "wait 3"}, R"(["INGAME"])", 0},
+             // A new level opens on the booster screen; playing from it starts the level.
+             {"replayed",
+              {"tap BtnPause", "wait 0.5", "tap BtnPauseReplay", "wait 3"},
+              R"(["INGAME","BOOSTER"])",
+              0},
+             {"played from the boosters", {"tap BtnBoosterPlay", "wait 0.2"}, R"(["INGAME"])", 0},
          }},
         {"a win, the end screen, the next level",
          0,
          true,
          {
              {"won", {"wait-shown BtnHome 500"}, R"(["INGAME","END_GAME"])", 0},
-             {"next level", {"tap BtnNextLevel", "wait 3"}, R"(["INGAME"])", 1},
+             {"next level", {"tap BtnNextLevel", "wait 3"}, R"(["INGAME","BOOSTER"])", 1},
+             {"played from the boosters", {"tap BtnBoosterPlay", "wait 0.2"}, R"(["INGAME"])", 1},
          }},
     };
     for (const Tour& tour : tours) {
