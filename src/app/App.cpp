@@ -120,7 +120,8 @@ bool App::CheckContent(const std::string& scene, AppFailure& failure) {
     const auto started = std::chrono::steady_clock::now();
     ContentCheckDef def;
     def.assetsDir = AssetPaths::Root().string();
-    if (scene == "GamePlay") {
+    // The start scene may go straight on to the tutorial level, so its level is checked too.
+    if (scene == "GamePlay" || scene == "Start") {
         const int shipped = CountShippedLevels(def.assetsDir);
         def.level = options_.level ? *options_.level
                                    : PlayerPrefManager::GetDataUserSimple(USER_DATA_SIMPLE::CURRENT_LEVEL);

@@ -60,6 +60,8 @@ T* Find(ks::GameObject* object) {
 void BuildGamePlay(ks::Engine& engine, const std::shared_ptr<const DataShopController>& shop) {
     if (DataManager* data = DataManager::Ensure(engine, shop)) AddDataManagerServices(data->gameObject());
     if (AudioAssistant::instance) AudioAssistant::instance->PlayMusic(NameMusic::Game_Play);
+    // The lobby paces its window at 30 fps; a level runs at the full rate.
+    engine.time().targetFrameRate = 60;
     ks::GameObject* made[kSlots] = {};
     for (int i = 0; i < kSlots; ++i) made[i] = engine.Instantiate(kGamePlayTemplates[i]);
     GameManager* gm = Find<GameManager>(made[kManagerSlot]);
