@@ -20,8 +20,10 @@ std::vector<App::Installer>& Installers() {
     static std::vector<App::Installer> list;
     return list;
 }
+// The scene a run starts in without --scene; it is read before the installers run, so the default
+// is the game's own first scene.
 std::string& FirstScene() {
-    static std::string name = "GamePlay";
+    static std::string name = "Start";
     return name;
 }
 
