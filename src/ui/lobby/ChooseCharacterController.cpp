@@ -11,8 +11,10 @@
 #include "platform/core/Log.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiSkeleton.h"
+#include "ui/common/BaseDataUserUIShow.h"
 #include "ui/layers/UICanvasController.h"
 #include "ui/lobby/CharacterPurchase.h"
 
@@ -55,6 +57,8 @@ void ChooseCharacterElement::Init(ChooseCharacterController* owner, int position
 void ChooseCharacterController::StartLayer() {
     KorvaneSoldierCanvas::StartLayer();
     if (!viewer) viewer = gameObject().GetComponentInChildren<ChooseCharacterView>(true);
+    for (BaseDataUserUIShow* display : gameObject().GetComponentsInChildren<BaseDataUserUIShow>(true))
+        display->Init();
     if (viewer && viewer->btnBuy) viewer->btnBuy->onClick.AddListener([this] { BuyOrSelect(); });
     if (viewer && viewer->btnBack) viewer->btnBack->onClick.AddListener([this] { Close(); });
     const DataShopController* shop =
@@ -69,6 +73,11 @@ void ChooseCharacterController::StartLayer() {
         element->Init(this, i, data.listAvatarCharacter[static_cast<size_t>(i)]);
         listElement.push_back(element);
     }
+    // The avatars stand in one centred row.
+    const float middle = static_cast<float>(listElement.size()) / 2.0f - 0.5f;
+    for (size_t i = 0; i < listElement.size(); ++i)
+        if (auto* rect = ks::RectTransform::Of(listElement[i]->gameObject()))
+            rect->anchoredPosition = {(static_cast<float>(i) - middle) * kAvatarStep, 0.0f};
 }
 
 void ChooseCharacterController::ShowLayer() {
@@ -122,6 +131,8 @@ void ChooseCharacterController::LoadInformationCharacter() {
     SetLabel(v.txtPrice, std::to_string(c.price));
     const UserProfileController& profile = *dataGlobal->userProfile;
     const bool owned = profile.IsHaveThisCharacter(currenID);
+    // An owned character is not paid for again: the button reads as the choice it makes.
+    if (owned) SetLabel(v.txtPrice, "Select");
     if (v.objBought) v.objBought->SetActive(owned);
     if (v.objNotBought) v.objNotBought->SetActive(!owned);
     const bool selected = currenID == profile.dataPlayer.currentChooseCharacterID;

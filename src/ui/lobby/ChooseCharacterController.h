@@ -63,6 +63,8 @@ public:
     ks::Ref<ks::GameObject> parentElement;
     int currenID = 0;
     std::vector<ChooseCharacterElement*> listElement;
+    // Distance between two avatars of the row.
+    static constexpr float kAvatarStep = 250.0f;
 
     void StartLayer() override;
     void ShowLayer() override;

@@ -6,7 +6,6 @@
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/LinearLayoutGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
@@ -51,10 +50,10 @@ void BuildStats(ks::GameObject& panel, ChooseCharacterView& v) {
                 {"Damage", &ChooseCharacterView::txtDmg},
                 {"Speed", &ChooseCharacterView::txtSpeed},
                 {"Armor", &ChooseCharacterView::txtArmor},
-                {"Head-shot guard", &ChooseCharacterView::txtReduceHs},
-                {"Head-shot rate", &ChooseCharacterView::txtHSRate},
+                {"Head guard", &ChooseCharacterView::txtReduceHs},
+                {"Head-shot %", &ChooseCharacterView::txtHSRate},
                 {"Range", &ChooseCharacterView::txtRange},
-                {"Armor piercing", &ChooseCharacterView::txtArmorPenetration}};
+                {"Piercing", &ChooseCharacterView::txtArmorPenetration}};
     float y = 240;
     for (const auto& r : rows) {
         ks::Text* caption =
@@ -93,6 +92,8 @@ void BuildChooseCharacter(ks::GameObject& root) {
     auto* skeleton = ks::UiFactory::CreateElement(stage->gameObject(), "Skeleton", {420, 560})
                          ->AddComponent<ks::UiSkeleton>();
     skeleton->skeletonRotation = 90.0f;
+    skeleton->unitsToCanvas = 300.0f;
+    skeleton->rootAt = {0.5f, 0.42f};
     v->skeletonAnimCharacter = skeleton;
     v->imgName = Label(content, "TxtCharacterName", "", 64, {460, 90}, {-270, -50});
     ks::Image* stats = ks::UiFactory::CreateImage(content, "Stats", "ui/panel_dark", {500, 620});
@@ -113,11 +114,6 @@ void BuildChooseCharacter(ks::GameObject& root) {
 
     ks::GameObject* list = ks::UiFactory::CreateElement(content, "Avatars", {1000, 240});
     LayerCanvasFactory::Place(*list, {0, -480});
-    auto* row = list->AddComponent<ks::HorizontalLayoutGroup>();
-    row->childControlWidth = false;
-    row->childControlHeight = false;
-    row->spacing = 30;
-    row->childAlignment = ks::ChildAlignment::MiddleCenter;
     layer->parentElement = list;
     layer->elementTemplate = BuildAvatar;
 }
