@@ -14,6 +14,9 @@
 #include "ui/layers/UICanvasController.h"
 #include "ui/level/GameoverController.h"
 #include "ui/level/UI_Booster.h"
+#include "ui/lobby/LobbyController.h"
+#include "ui/lobby/TabViewButtonElement.h"
+#include "ui/lobby/TabViewController.h"
 
 // Puts every static of the game (and of the platform beneath it) back as a fresh process has it:
 // the singletons, the game-over count, the last level's end state, the booster choices, box taps
@@ -33,6 +36,9 @@ inline void ResetGameStatics() {
     AdManager::instance = nullptr;
     UI_Booster::ResetStatics();
     BoxWall::ResetStatics();
+    LobbyController::ResetStatics();
+    TabViewController::ResetStatics();
+    TabViewButtonElement::ResetStatics();
     AnalyticHelper::SetSink({});
     AnalyticHelper::SetScreenSink({});
 }

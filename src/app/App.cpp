@@ -20,8 +20,10 @@ std::vector<App::Installer>& Installers() {
     static std::vector<App::Installer> list;
     return list;
 }
+// The scene a run starts in without --scene; it is read before the installers run, so the default
+// is the game's own first scene.
 std::string& FirstScene() {
-    static std::string name = "GamePlay";
+    static std::string name = "Start";
     return name;
 }
 
@@ -120,7 +122,8 @@ bool App::CheckContent(const std::string& scene, AppFailure& failure) {
     const auto started = std::chrono::steady_clock::now();
     ContentCheckDef def;
     def.assetsDir = AssetPaths::Root().string();
-    if (scene == "GamePlay") {
+    // The start scene may go straight on to the tutorial level, so its level is checked too.
+    if (scene == "GamePlay" || scene == "Start") {
         const int shipped = CountShippedLevels(def.assetsDir);
         def.level = options_.level ? *options_.level
                                    : PlayerPrefManager::GetDataUserSimple(USER_DATA_SIMPLE::CURRENT_LEVEL);

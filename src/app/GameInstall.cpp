@@ -14,6 +14,7 @@
 #include "app/demo/gallery/UIGallery.h"
 #include "app/scenes/GamePlayScene.h"
 #include "app/scenes/LayersDemoScene.h"
+#include "app/scenes/LobbyScenes.h"
 #include "app/scenes/ServicesDemoScene.h"
 #include "data/audio/AudioAssistant.h"
 #include "data/profile/DataManager.h"
@@ -71,6 +72,7 @@ void InstallGame(App& app) {
     RegisterGamePlayScene(app.engine());
     RegisterServicesDemoScene(app.engine());
     RegisterLayersDemoScene(app.engine());
+    RegisterLobbyScenes(app.engine());
     if (app.options().level) SetGamePlayStartLevel(*app.options().level);
     app.AddReportFiller([&app](nlohmann::json& report) {
         if (app.engine().activeSceneName() != "GamePlay") return;
@@ -93,7 +95,7 @@ void InstallGame(App& app) {
     // A replay of a record must end with the hash its recorded run ended with.
     app.AddReportFiller([&app](nlohmann::json& report) { report["state_hash"] = HashState(app.engine()); });
     InstallAutoplay(app);
-    App::SetFirstScene("GamePlay");
+    App::SetFirstScene("Start");
 }
 
 }  // namespace ks

@@ -13,7 +13,8 @@ InAppPurchaseController* IAPPackController::store = nullptr;
 bool IAPPackController::IsAllowShow() {
     const DataManager* dm = DataManager::instance;
     if (!dm || !dm->userProfile || !store || !store->IsInitialized()) return false;
-    return dm->userProfile->GetBaseItem(USER_DATA_SIMPLE::LAST_LEVEL_REACHED) > 4;
+    // The player data's own field: GetBaseItem counts only the counted kinds and reads 0 for this one.
+    return dm->userProfile->dataPlayer.lastLevelReached > 4;
 }
 
 bool IAPPackController::IsShowStarterPack() {

@@ -99,7 +99,7 @@ def write(assets=ASSETS):
         "",
         "(Debian's `python3` with `python3-pil`; the sound tool needs only the standard library.) The",
         "generators use fixed seeds, so running them again gives byte-identical files. A single group can",
-        "be rebuilt with `tools/art/generate.py guns|items|fx|tiles|ui` or `tools/sound/generate.py sfx|music`",
+        "be rebuilt with `tools/art/generate.py guns|items|fx|tiles|ui|lobby` or `tools/sound/generate.py sfx|music`",
         "(then run either tool without arguments to refresh this file).",
         "",
         "## Naming",

@@ -83,6 +83,8 @@ void BuildGamePlay(ks::Engine& engine, const std::shared_ptr<const DataShopContr
     DataManager* data = DataManager::Ensure(engine, shop);
     if (data) AddDataManagerServices(data->gameObject());
     if (AudioAssistant::instance) AudioAssistant::instance->PlayMusic(NameMusic::Game_Play);
+    // The lobby paces its window at 30 fps; a level runs at the full rate.
+    engine.time().targetFrameRate = 60;
     // The HUD carries the touch area; a scene started with no first layer still gets one. Chosen
     // before the layer manager is made, which shows it.
     if (data && data->fisrtLayer == UICanvasKey::NONE)

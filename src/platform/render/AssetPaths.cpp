@@ -20,6 +20,8 @@ std::vector<fs::path> Candidates() {
     const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
     if (!ec) {
         const fs::path dir = exe.parent_path();
+        // An installed game: PREFIX/bin/korvane beside PREFIX/share/korvane-soldier/assets.
+        out.push_back(dir / ".." / "share" / "korvane-soldier" / "assets");
         out.push_back(dir / ".." / ".." / "assets");
         out.push_back(dir / ".." / "assets");
         out.push_back(dir / "assets");

@@ -5,8 +5,8 @@
 namespace ks {
 
 // Finds the assets folder and the files in it. The folder is, in this order: the one set with
-// SetRoot (the --assets flag), the KS_ASSETS environment variable, "../../assets" or "../assets" or
-// "assets" next to the executable, and the source tree's assets folder of a development build.
+// SetRoot (the --assets flag), the KS_ASSETS environment variable, the installed
+// "../share/korvane-soldier/assets", "../../assets" or "../assets" or "assets" next to the executable, and the source tree's assets folder of a development build.
 // A candidate counts only when it is a directory holding a "sprites" folder.
 class AssetPaths {
 public:
