@@ -4,6 +4,7 @@
 #include <set>
 #include <system_error>
 
+#include "ai/AIBrainCheck.h"
 #include "data/catalogue/CatalogueLoader.h"
 #include "data/catalogue/ContentValidator.h"
 #include "level/CharacterLooks.h"
@@ -72,6 +73,7 @@ ContentReport CheckStartupContent(const ContentCheckDef& def) {
     ContentReport report = ContentValidator::ValidateAll(def.assetsDir);
     if (def.level >= 0) CheckLevel(def.assetsDir, def.level, report);
     CheckSkeletons(def.assetsDir, report);
+    AIBrainCheck::CheckBrains(def.assetsDir, report);
     return report;
 }
 

@@ -46,13 +46,22 @@ void CharacterRotation2D::SwitchRotationType(RotationModes mode) {
 
 void CharacterRotation2D::CallRotateAngle(bool detect) {
     if (detect) {
-        StartRoutine(Detect_True_DirectTion());
+        if (detectRoutine_) StopRoutine(detectRoutine_);
+        detectRoutine_ = StartRoutine(Detect_True_DirectTion());
     } else {
         RotationMode = RotationModes::Free;
         SearchSide = 1.0f;
     }
     isSearching_ = true;
     SetLookAnimation(true);
+}
+
+void CharacterRotation2D::StopSearching() {
+    if (detectRoutine_) StopRoutine(detectRoutine_);
+    detectRoutine_ = 0;
+    if (!isSearching_) return;
+    isSearching_ = false;
+    SetLookAnimation(false);
 }
 
 void CharacterRotation2D::SetUpLimited() {

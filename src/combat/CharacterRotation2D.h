@@ -73,6 +73,8 @@ public:
     // true: probes for a free direction, turns there and sweeps; false: sweeps from the facing now.
     // Either way the character looks around (LOOK animation).
     virtual void CallRotateAngle(bool detect);
+    // Ends any search now: the sweep or the probe routine, and the look animation.
+    void StopSearching();
     // Sweep limits: half of SearchAngle above and below the facing now.
     void SetUpLimited();
     // Sets the facing at once (spawners give characters their first facing this way).
@@ -106,6 +108,7 @@ protected:
     void SetLookAnimation(bool look);
     bool isSearching_ = false;
     bool isFacing_ = false;
+    ks::RoutineId detectRoutine_ = 0;
 
 private:
     void RotateToFaceMovementDirection();

@@ -88,14 +88,6 @@ void BuildBoss(ks::GameObject& root, const CharacterLook& look) {
     BuildBase(root, ks::CharacterType::AI, look, true);
 }
 
-// Until the troops' own death trigger arrives, an enemy's death counts the kill here.
-void AddTroopDeath(ks::GameObject& root) {
-    if (ks::Health* health = root.GetComponent<ks::Health>())
-        health->OnDeath.Add([] {
-            if (GameManager::Instance) GameManager::Instance->OnTroopDie();
-        });
-}
-
 // Until the boss controller arrives, the boss's fall announces the end here.
 void AddBossDeath(ks::GameObject& root) {
     if (ks::Health* health = root.GetComponent<ks::Health>())
@@ -123,7 +115,6 @@ void CharacterTemplates::Register(ks::Engine& engine, const DataResourceInGame& 
     for (size_t i = 0; i < resources.listEnemy.size(); ++i) {
         const CharacterLook look = CharacterLooks::Enemy(shop, static_cast<int>(i));
         t.Register(resources.listEnemy[i], [look](ks::GameObject& root) { BuildEnemy(root, look); });
-        t.AddPart(resources.listEnemy[i], kTroopDeathPart, AddTroopDeath);
     }
     for (size_t i = 0; i < resources.listBoss.size(); ++i) {
         const CharacterLook look = CharacterLooks::Boss(static_cast<int>(i));

@@ -12,8 +12,6 @@ class DataShopController;
 // own parts to these templates (a template's parts survive its registering again).
 class CharacterTemplates {
 public:
-    // Part that counts an enemy's death as a kill, until the troops bring their death trigger.
-    static constexpr const char* kTroopDeathPart = "level.troop-death";
     // Part that ends the level when the boss falls, until the boss controller arrives.
     static constexpr const char* kBossDeathPart = "level.boss-death";
 

@@ -48,7 +48,9 @@ void EnemyCreator::Spawn(ks::Character& enemy) {
             patrol->pathElements = path;
             patrol->pointsAreWorld = true;
         }
+    EnemySpawnInfo info{moveType, idEnemy, 0, Skill_ninja};
     if (const ShopDataEnemy* e = shop ? shop->GetEnemy(idEnemy) : nullptr) {
+        info.moneyDrop = e->moneyDrop;
         CharacterStat s;
         const WeaponShopData* w = shop->GetWeapon(static_cast<int>(e->defaultWeapon));
         if (w) {
@@ -85,6 +87,8 @@ void EnemyCreator::Spawn(ks::Character& enemy) {
         cone->visionAngle = static_cast<float>(std::abs(Vision_Angle));
         cone->SetDirectionAndAngles(a);
     }
+    // Idle movement, money drop and skill come from the subsystems that own them.
+    gm->onEnemySpawned.Raise(enemy, info);
     gm->AddLivingEnemy(enemy);
     gm->enemiesSpawned += 1;
     isSpawned = true;

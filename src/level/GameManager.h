@@ -3,11 +3,13 @@
 #include <vector>
 
 #include "level/DataResourceInGame.h"
+#include "level/EnemySpawnInfo.h"
 #include "level/GameplayEvent.h"
 #include "level/LevelMap.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/EventBus.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/ListenerList.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Vec2.h"
 #include "platform/framework/CameraController.h"
@@ -79,6 +81,9 @@ public:
     // The level asked for on the command line for this run (-1: the player's current level). Never
     // stored: a choice made for one run leaves the saved progress as it was.
     int startLevelOverride = -1;
+    // Raised by an enemy marker once its enemy is made and configured, before it joins the living
+    // list: the subsystems that finish enemies (brains, drops, skills) listen here.
+    ks::ListenerList<ks::Character&, const EnemySpawnInfo&> onEnemySpawned;
 
     // Game seconds since the level started.
     double GetGameSeconds() const;

@@ -1,6 +1,7 @@
 // The player's target choice and the pending box or wall target (the rest of GameManager is in
 // GameManager.cpp).
 #include "level/CharacterSetup.h"
+#include "level/EnemyBrain.h"
 #include "level/GameManager.h"
 #include "platform/core/Engine.h"
 #include "platform/framework/Character.h"
@@ -25,6 +26,12 @@ bool FireBlocked(ks::Engine& engine, ks::Vec2 from, ks::Vec2 to, ks::LayerMask m
         physics->CircleCast(from, GameManager::kShotRadius, delta, delta.Length(), mask));
 }
 
+// An enemy whose brain hides it (a concealed ninja) is no target for the player.
+bool IsTargetable(const ks::Character& enemy) {
+    const auto* brain = dynamic_cast<const EnemyBrain*>(enemy.brain());
+    return !brain || brain->IsCanTarget();
+}
+
 }  // namespace
 
 float GameManager::PlayerRange() const {
@@ -42,7 +49,7 @@ ks::Transform* GameManager::GetAvailableEnemy() {
     float bestDistance = 9999.0f;
     for (const ks::Ref<ks::Character>& ref : listCurrentEnemy) {
         ks::Character* e = ref.Get();
-        if (!e) continue;
+        if (!e || !IsTargetable(*e)) continue;
         const ks::Vec2 ep = e->transform().position();
         const float d = (ep - p).Length();
         if (d > range + e->GetSizeCharacter()) continue;
@@ -62,6 +69,7 @@ bool GameManager::CheckIfEnemyStillAvailable(ks::Transform* target) {
     if (!target || !player) return false;
     ks::Character* c = target->gameObject().GetComponent<ks::Character>();
     if (!c) return true;
+    if (!IsTargetable(*c)) return false;
     const ks::Vec2 p = player->transform().position();
     const ks::Vec2 tp = target->position();
     if ((tp - p).Length() > PlayerRange() + c->GetSizeCharacter()) return false;

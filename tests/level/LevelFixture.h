@@ -9,6 +9,7 @@
 
 #include "GameStatics.h"
 #include "TestDir.h"
+#include "ai/AITemplates.h"
 #include "data/catalogue/CatalogueLoader.h"
 #include "data/profile/DataManager.h"
 #include "data/profile/UserProfileController.h"
@@ -77,6 +78,7 @@ protected:
         resources = DataResourceInGame::Default(1);
         resources.listLevels = {"TestLevel"};
         CharacterTemplates::Register(engine, resources);
+        AITemplates::RegisterTroopCount(engine, resources);
     }
     ~LevelFixture() override {
         engine.scene().DestroyNonPersistent();

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "ai/AIBrainCheck.h"
 #include "data/catalogue/ContentValidator.h"
 
 int main(int argc, char** argv) {
@@ -18,7 +19,8 @@ int main(int argc, char** argv) {
         std::cerr << "validate_content: no assets folder at " << assets << "\n";
         return 1;
     }
-    const ContentReport report = ContentValidator::ValidateAll(assets);
+    ContentReport report = ContentValidator::ValidateAll(assets);
+    AIBrainCheck::CheckBrains(assets, report);
     std::cout << report.ToText();
     if (report.IsClean()) {
         std::cout << "content OK\n";

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "ai/AITemplates.h"
 #include "app/scenes/DataManagerServices.h"
 #include "combat/CharacterMovementController.h"
 #include "combat/CombatTemplates.h"
@@ -95,6 +96,7 @@ void RegisterGamePlayScene(ks::Engine& engine) {
     CharacterTemplates::Register(engine, resources, shop.get());
     CombatTemplates::Register(engine, resources);
     HazardTemplates::Register(engine, resources);
+    AITemplates::Register(engine, resources, shop.get());
     MapTemplates::Register(engine, resources);
     LevelTemplates::Register(engine, resources);
     LayerTemplates::Register(engine);
