@@ -101,6 +101,15 @@ ENEMY_ORDER = ["Sniper_1", "Sniper_2", "Reconnaissance_1", "Reconnaissance_2", "
                "Zombie_Boom_1", "Zombie_Melee_1", "Zombie_Melee_2", "Zombie_Melee_3", "Zombie_Melee_4",
                "Zombie_Melee_5", "Zombie_Range_1", "Zombie_Range_2"]
 ENEMY_LEVELS = 10
+# The two lowest enemy levels are eased for the first levels, where the soldier still has the starting
+# pistol, 100 hp and no healing and meets a dozen enemies and a boss: health and damage times these,
+# enemy level 0 then 1 (from 2 on the full figures).
+ENEMY_EASE_HP = [0.5, 0.75]
+ENEMY_EASE_DAMAGE = [0.4, 0.6]
+
+
+def ease(table, lv):
+    return table[lv] if lv < len(table) else 1.0
 ENEMY_WEAPON_BY_VARIANT = {("Sniper", 2): 107, ("Ninja_Range", 2): 112, ("Ninja_Range", 3): 113,
                            ("Ninja_Boom", 2): 110, ("Tank", 4): 105}
 
@@ -115,9 +124,9 @@ def enemies():
         out.append({"id": 1000 + k, "nameItem": member.replace("_", " "), "description": kind.replace("_", " "),
                     "hp": round(hp * v), "dieSound": "ENEMY_DIE", "movementSpeed": sp, "armorBase": ar,
                     "shootSpeed": fire, "reloadSpeed": 1.5, "amountOfBullet": mag,
-                    "perLevelHP": [round(hp * v * 1.18 ** lv) for lv in range(ENEMY_LEVELS)],
+                    "perLevelHP": [round(hp * v * 1.18 ** lv * ease(ENEMY_EASE_HP, lv)) for lv in range(ENEMY_LEVELS)],
                     "perLevelArmor": [ar + lv // 2 for lv in range(ENEMY_LEVELS)],
-                    "perLevelDamage": [round(dmg * v * 1.12 ** lv) for lv in range(ENEMY_LEVELS)],
+                    "perLevelDamage": [max(1, round(dmg * v * 1.12 ** lv * ease(ENEMY_EASE_DAMAGE, lv))) for lv in range(ENEMY_LEVELS)],
                     "percentAmorPenetration": pen, "moneyDrop": round(money * (1 + 0.1 * (variant - 1))),
                     "defaultWeapon": ENEMY_WEAPON_BY_VARIANT.get((kind, variant), weapon)})
     return out

@@ -13,7 +13,8 @@ Each level is drawn as rows of text, top row first (the top of the map is where 
              r  red barrel      e  blue barrel   g  toxic barrel l  oil barrel
   markers    P  player spawn    B  boss          L  light (night levels)
              1-9 E F G H J K M N  enemies: the k-th of these characters takes the k-th entry of
-             the level's enemy list
+             the level's enemy list, (id, enemy level) or (id, enemy level, moveType) for one that
+             does not roam ("None": a guard on its post)
 Markers stand on the level's ground. Levels are taller than the live window around the camera, so
 the rows above appear as the soldier climbs; the top rows are the boss's arena when there is one.
 """
@@ -30,9 +31,10 @@ ENEMY_MARKS = "123456789EFGHJKMN"
 
 LEVELS = [
     {
-        # A meadow held by a few patrols: cover in rows, boxes to shoot through, no boss.
+        # A meadow held by a few patrols: cover in rows, boxes to shoot through, no boss. A sniper on
+        # guard sees the spawn from just beyond the pistol's reach: a soldier who stays put is shot.
         "night": False, "ground": ("grass", "dirt", "sand"),
-        "enemies": [(1002, 0), (1002, 0), (1004, 0), (1009, 0), (1000, 0), (1002, 1), (1003, 0), (1004, 1)],
+        "enemies": [(1000, 0, "None"), (1002, 0), (1003, 0), (1009, 0), (1002, 0), (1002, 0), (1003, 0), (1002, 0)],
         "boss": None, "range": 7.0,
         "rows": """
 TTTTTTTTTTTTTT
@@ -75,11 +77,11 @@ T..c..,,..r..T
 T....,,,,....T
 Tww........wwT
 T............T
-T..,.1....,..T
+T..,......,..T
 T.....::.....T
 T.u..w..w..b.T
 T....w..w....T
-T.,........,.T
+T.,......1.,.T
 T............T
 To..,,..,,..oT
 T............T
@@ -91,8 +93,8 @@ TTTTTTTTTTTTTT""",
     {
         # A dry riverbed with sandbag lines and rock piles, then the tank's open arena at the top.
         "night": False, "ground": ("dirt", "sand", "grass"),
-        "enemies": [(1002, 1), (1004, 1), (1000, 1), (1002, 2), (1009, 1), (1004, 2), (1003, 1), (1001, 1),
-                    (1005, 1), (1002, 2), (1003, 2), (1010, 1), (1004, 2)],
+        "enemies": [(1000, 0, "None"), (1003, 0), (1002, 0), (1002, 0), (1009, 0), (1003, 0), (1003, 0), (1001, 0),
+                    (1002, 0), (1002, 0), (1003, 0), (1010, 0), (1003, 0)],
         "boss": 0, "range": 7.0, "boss_range": 12.0,
         "rows": """
 RRRRRRRRRRRRRR
@@ -156,8 +158,8 @@ R..3.........R
 R.r..s..s..e.R
 R......2.....R
 R.,,......,,.R
-R...k....k...R
-R.....1......R
+R..1k....k...R
+R............R
 R..,......,..R
 R.u........b.R
 R............R
@@ -168,8 +170,8 @@ RRRRRRRRRRRRRR""",
     {
         # A compound at night: lamps light the yards between concrete blocks and steel crates.
         "night": True, "ground": ("floor", "dirt", "sand"),
-        "enemies": [(1002, 2), (1000, 2), (1004, 2), (1005, 1), (1003, 2), (1009, 2), (1001, 1), (1006, 1),
-                    (1002, 3), (1004, 3), (1000, 3), (1001, 2)],
+        "enemies": [(1000, 0, "None"), (1002, 0), (1003, 0), (1002, 1), (1003, 0), (1009, 0), (1001, 0), (1003, 0),
+                    (1002, 0), (1003, 1), (1000, 0), (1001, 0)],
         "light": 6,
         "boss": 1, "range": 6.5, "boss_range": 6.0,
         "rows": """
@@ -223,8 +225,8 @@ RRRRRRRRRRRRRR""",
 #....2...,,..#
 #..ss....ss..#
 #............#
-#.b...,,...e.#
-#.......1....#
+#.b...,,.1.e.#
+#............#
 #..##....##..#
 #L....,,....L#
 #............#
@@ -271,11 +273,11 @@ def build(level):
             if ch == "P":
                 objects.append(marker(oid, "Spawn", "SpawnPlayer", c, r, []))
             elif ch in ENEMY_MARKS:
-                enemy_id, enemy_level = level["enemies"][ENEMY_MARKS.index(ch)]
+                enemy_id, enemy_level, *how = level["enemies"][ENEMY_MARKS.index(ch)]
                 objects.append(marker(oid, "Enemy_" + ch, "EnemyCreator", c, r, [
                     prop("idEnemy", "int", enemy_id), prop("levelEnemy", "int", enemy_level),
                     prop("rangeToActiveSpawn", "float", level["range"]), prop("StartAngle", "int", 180),
-                    prop("moveType", "string", "Random"), prop("Vision_Radius", "float", 6.0),
+                    prop("moveType", "string", how[0] if how else "Random"), prop("Vision_Radius", "float", 6.0),
                     prop("Vision_Angle", "int", 60)]))
             elif ch == "B":
                 objects.append(marker(oid, "Boss", "BossCreator", c, r, [

@@ -75,6 +75,11 @@ void AutoplayBot::SceneUnloading() {
     visited_.clear();
     stillSince_ = -1.0;
     longestStill_ = 0.0;
+    awaitedSeen_ = false;
+    killsSeen_ = 0;
+    killTime_ = -1.0;
+    hasTapCell_ = false;
+    healthSeen_ = 0;
 }
 
 ks::Character* AutoplayBot::FindPlayer() const {
@@ -92,7 +97,8 @@ void AutoplayBot::LateFrame() {
     WatchStillness();
     const double now = engine_.time().time;
     ks::Character* player = FindPlayer();
-    if (!player || gm->isGameOver || gm->Paused || now < nextThink_) return;
+    // Once the level is won or lost there is nothing left to touch for.
+    if (!player || gm->isGameOver || gm->Paused || gm->IsWinDeclared() || now < nextThink_) return;
     const ks::InputSystem* input = engine_.GetSystem<ks::InputSystem>();
     if (input && input->IsInjecting()) return;
     nextThink_ = now + kThinkInterval;
@@ -114,6 +120,9 @@ void AutoplayBot::Think(ks::Character& player) {
     if (nearest) lastEnemySeenTime_ = now;
     // Nothing in sight for long: an enemy walked past still counts, so go back for it.
     if (!nearest && now - lastEnemySeenTime_ > kForgottenEnemySeconds) nearest = NearestEnemy(p, view, false);
+    // The reticle is on an enemy and the soldier fires at it: a touch now would only break that off.
+    if (IsFiringAtEnemy(player)) return;
+    if (HoldAfterKill(player, p)) return;
     if (nearest && ApproachEnemy(player, p, nearest->transform().position(), view)) return;
     // No enemy left and no way further up: an enemy that has not come out yet is somewhere passed.
     if (!nearest && now - heightTime_ > kExploreAfterSeconds && KillsMissing() && Explore(p)) return;
@@ -153,6 +162,7 @@ const ks::Character* AutoplayBot::NearestEnemy(ks::Vec2 p, ks::Vec2 view, bool o
 // when every way it knows was tried in vain lately.
 bool AutoplayBot::ApproachEnemy(ks::Character& player, ks::Vec2 p, ks::Vec2 enemy, ks::Vec2 view) {
     if (StandForEnemy(player, p, enemy)) return true;
+    if (AwaitEnemy(player, p, enemy)) return true;
     if (ks::GameObject* box = BoxInTheWay(p, enemy)) {
         TapWorld(box->transform().position());
         return true;
@@ -268,6 +278,48 @@ bool AutoplayBot::StandForEnemy(ks::Character& player, ks::Vec2 p, ks::Vec2 enem
     return true;
 }
 
+bool AutoplayBot::IsFiringAtEnemy(const ks::Character& player) const {
+    if (player.movementState == ks::CharacterMovementState::Walking) return false;
+    const ks::GameObject* target = player.target.Get();
+    if (!target || !target->activeInHierarchy()) return false;
+    const ks::Character* enemy = target->GetComponent<ks::Character>();
+    return enemy && enemy != &player && IsAlive(enemy);
+}
+
+// A kill calls the dead enemy's neighbours to its body: the soldier waits for them where it stands
+// for a moment, so that they come into its reach one after another.
+bool AutoplayBot::HoldAfterKill(ks::Character& player, ks::Vec2 p) {
+    const GameManager* gm = GameManager::Instance;
+    const double now = engine_.time().time;
+    if (gm->totalTroopKill != killsSeen_) {
+        killsSeen_ = gm->totalTroopKill;
+        killTime_ = now;
+    }
+    // Shot at while waiting (from behind cover, say): waiting is over, the bot goes for the shooter.
+    const int health = player.health() ? player.health()->currentHealth : 0;
+    const bool hurt = health < healthSeen_;
+    healthSeen_ = health;
+    if (hurt) killTime_ = -1.0;
+    if (killTime_ < 0.0 || now - killTime_ > kHoldAfterKillSeconds) return false;
+    if (player.movementState == ks::CharacterMovementState::Walking) TapWorld(p);
+    lastTap_.time = -1.0;
+    return true;
+}
+
+// An enemy that comes closer on its own is awaited where the soldier stands: it walks into the
+// pistol's reach alone instead of the soldier walking on into the ones behind it.
+bool AutoplayBot::AwaitEnemy(ks::Character& player, ks::Vec2 p, ks::Vec2 enemy) {
+    // Judged by the enemy's own steps, not the soldier's.
+    const bool coming =
+        awaitedSeen_ && ks::Vec2::Distance(p, enemy) < ks::Vec2::Distance(p, awaitedAt_) - kComingDistance;
+    awaitedSeen_ = true;
+    awaitedAt_ = enemy;
+    if (!coming) return false;
+    if (player.movementState == ks::CharacterMovementState::Walking) TapWorld(p);
+    lastTap_.time = -1.0;
+    return true;
+}
+
 bool AutoplayBot::LineClear(ks::Vec2 from, ks::Vec2 to) const {
     ks::PhysicsSystem* physics = engine_.GetSystem<ks::PhysicsSystem>();
     const ks::Vec2 d = to - from;
@@ -290,11 +342,20 @@ void AutoplayBot::TapWorld(ks::Vec2 world) {
     ks::InputSystem* input = engine_.GetSystem<ks::InputSystem>();
     const ks::Camera* cam = ks::Camera::Main(engine_.scene());
     if (!input || !cam) return;
+    // The soldier already walks to that cell (its route is on screen): a touch there changes nothing.
+    const std::pair<int, int> cell{static_cast<int>(std::floor(world.x)),
+                                   static_cast<int>(std::floor(world.y))};
+    const ks::Character* walker = FindPlayer();
+    if (walker && walker->movementState == ks::CharacterMovementState::Walking && hasTapCell_ &&
+        cell == lastTapCell_)
+        return;
     ks::Vec2 screen = cam->WorldToScreen(world, ks::InputSystem::kCanvasSize);
     screen.x = std::clamp(screen.x, kTapMarginX, ks::InputSystem::kCanvasSize.x - kTapMarginX);
     screen.y = std::clamp(screen.y, kTapTop, kTapBottom);
     if (!input->InjectTap(screen)) return;
     ++taps_;
+    lastTapCell_ = cell;
+    hasTapCell_ = true;
     // The same spot again is still the same try: it is judged from the first of them.
     const bool again = lastTap_.time >= 0.0 && ks::Vec2::Distance(lastTap_.point, world) < kFutileRadius;
     if (const ks::Character* player = FindPlayer(); player && !again) {

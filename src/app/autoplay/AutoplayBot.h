@@ -27,7 +27,7 @@ public:
     // Seconds of game time between two looks at the screen.
     static constexpr float kThinkInterval = 0.25f;
     // The bot stands to shoot at an enemy this close with a clear line.
-    static constexpr float kStandDistance = 4.2f;
+    static constexpr float kStandDistance = 4.8f;
 
     explicit AutoplayBot(ks::Engine& engine);
 
@@ -42,6 +42,10 @@ public:
     double stillSeconds() const { return longestStill_; }
     // Moving less than this counts as standing on one spot.
     static constexpr float kStillDistance = 0.1f;
+    // An enemy that closed in by more than this since the last look is coming for the soldier.
+    static constexpr float kComingDistance = 0.3f;
+    // Seconds the soldier holds its ground after a kill.
+    static constexpr double kHoldAfterKillSeconds = 3.0;
     // Stops the run this many game seconds after the level's result is known (negative: never).
     float quitAfterResult = 2.0f;
 
@@ -53,6 +57,9 @@ private:
     const ks::Character* NearestEnemy(ks::Vec2 p, ks::Vec2 view, bool onScreen) const;
     bool ApproachEnemy(ks::Character& player, ks::Vec2 p, ks::Vec2 enemy, ks::Vec2 view);
     bool StandForEnemy(ks::Character& player, ks::Vec2 p, ks::Vec2 enemy);
+    bool IsFiringAtEnemy(const ks::Character& player) const;
+    bool HoldAfterKill(ks::Character& player, ks::Vec2 p);
+    bool AwaitEnemy(ks::Character& player, ks::Vec2 p, ks::Vec2 enemy);
     bool FindVantage(ks::Vec2 p, ks::Vec2 enemy, ks::Vec2 view, ks::Vec2& out) const;
     bool IsFree(ks::Vec2 point) const;
     void MarkVisited(ks::Vec2 p);
@@ -99,6 +106,17 @@ private:
     ks::Vec2 standAtLastTap_;
     std::vector<Tap> futileTaps_;
     ks::Ref<ks::Character> player_;
+    // Where the nearest enemy stood at the last look.
+    bool awaitedSeen_ = false;
+    // The kill count at the last look and when it last grew.
+    int killsSeen_ = 0;
+    // The soldier's health at the last look.
+    int healthSeen_ = 0;
+    // The map cell of the last touch.
+    std::pair<int, int> lastTapCell_;
+    bool hasTapCell_ = false;
+    double killTime_ = -1.0;
+    ks::Vec2 awaitedAt_;
 };
 
 // With --autoplay, adds the bot to the run and the fields `shots` and `hits` to its report.

@@ -8,9 +8,9 @@
 #include <memory>
 
 #include "GameTestSession.h"
+#include "app/scenes/GamePlayScene.h"
 #include "data/profile/DataManager.h"
 #include "level/GameManager.h"
-#include "app/scenes/GamePlayScene.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/input/InputSystem.h"
@@ -110,5 +110,35 @@ INSTANTIATE_TEST_SUITE_P(Seeds, StalledRunAgain, ::testing::Values(StalledRun{0,
                              return "Level" + std::to_string(info.param.level) + "Seed" +
                                     std::to_string(info.param.seed);
                          });
+
+// A player who does nothing loses the first level: the soldier stands at its spawn with no touch at
+// all, and the guard in sight of the spawn, out of the pistol's reach, shoots it down within a few
+// minutes of game time.
+class IdleRun : public ::testing::Test {
+protected:
+    IdleRun() : engine(std::make_unique<ks::ManualClock>(), 5) {
+        engine.AddSystem<ks::InputSystem>(engine);
+        engine.AddSystem<ks::PhysicsSystem>();
+    }
+
+    ks::Engine engine;
+
+private:
+    GameTestSession session_{engine, "ks_autoplay_idle"};
+};
+
+TEST_F(IdleRun, SoldierWhoDoesNothingLosesTheFirstLevel) {
+    RegisterGamePlayScene(engine);
+    SetGamePlayStartLevel(0);
+    ASSERT_TRUE(engine.LoadScene("GamePlay"));
+    GameManager* gm = GameManager::Instance;
+    ASSERT_NE(gm, nullptr);
+    constexpr int kMaxFrames = 60 * 180;
+    for (int frame = 0; frame < kMaxFrames && !gm->IsWinDeclared() && !gm->IsPlayerDead(); ++frame)
+        engine.Step(1.0f / 60.0f);
+    const nlohmann::json report = GetGamePlayReport();
+    EXPECT_TRUE(gm->IsPlayerDead()) << report.dump();
+    EXPECT_EQ(report["result"], "lose") << report.dump();
+}
 
 }  // namespace
