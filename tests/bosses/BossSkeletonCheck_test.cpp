@@ -1,8 +1,9 @@
+#include "bosses/BossSkeletonCheck.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "bosses/BossSkeletonCheck.h"
 #include "data/catalogue/ContentReport.h"
 #include "platform/anim/SkeletonLoader.h"
 
