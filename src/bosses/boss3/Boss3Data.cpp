@@ -1,11 +1,11 @@
 #include "bosses/boss3/Boss3Data.h"
 
-#include "bosses/BossRecordReader.h"
+#include "bosses/Boss35FieldReader.h"
 
 bool BossData_Boss3LazerData::Read(const nlohmann::json& j, const std::string& file, const std::string& field,
                                    ContentReport& report) {
     BossData_Boss3LazerData r = *this;
-    BossRecordReader in(j, file, field, report);
+    Boss35FieldReader in(j, file, field, report);
     // A zero duration would turn the bone by an infinite step and scale the beam by infinity.
     in.Float("DurationTime", r.DurationTime, 0.0f, true);
     in.Float("DurationTimeCrazy", r.DurationTimeCrazy, 0.0f, true);
@@ -17,7 +17,7 @@ bool BossData_Boss3LazerData::Read(const nlohmann::json& j, const std::string& f
 bool BossData_Boss3ActionShootMachineGun::Read(const nlohmann::json& j, const std::string& file,
                                                const std::string& field, ContentReport& report) {
     BossData_Boss3ActionShootMachineGun r = *this;
-    BossRecordReader in(j, file, field, report);
+    Boss35FieldReader in(j, file, field, report);
     in.Int("damage", r.damage, 0, 100000);
     // An attack without time never ends on its own clock; one of 0 ends before its shot.
     in.Float("timeInState", r.timeInState, 0.0f, true);
@@ -31,7 +31,7 @@ bool BossData_Boss3ActionShootMachineGun::Read(const nlohmann::json& j, const st
 bool BossData_Boss3TentacalData::Read(const nlohmann::json& j, const std::string& file,
                                       const std::string& field, ContentReport& report) {
     BossData_Boss3TentacalData r = *this;
-    BossRecordReader in(j, file, field, report);
+    Boss35FieldReader in(j, file, field, report);
     in.Float("Damage", r.Damage, 0.0f, false);
     if (in.sound()) *this = r;
     return in.sound();

@@ -1,11 +1,11 @@
 #include "bosses/boss5/Boss5Data.h"
 
-#include "bosses/BossRecordReader.h"
+#include "bosses/Boss35FieldReader.h"
 
 bool DataBoss5_Dash::Read(const nlohmann::json& j, const std::string& file, const std::string& field,
                           ContentReport& report) {
     DataBoss5_Dash r = *this;
-    BossRecordReader in(j, file, field, report);
+    Boss35FieldReader in(j, file, field, report);
     in.Float("AimDuration", r.AimDuration, 0.0f, true, true);
     // The dash's animation speed is 0.6 ÷ DashDuration.
     in.Float("DashDuration", r.DashDuration, 0.0f, true, true);
@@ -17,7 +17,7 @@ bool DataBoss5_Dash::Read(const nlohmann::json& j, const std::string& file, cons
 bool Data_Boss5_Ice::Read(const nlohmann::json& j, const std::string& file, const std::string& field,
                           ContentReport& report) {
     Data_Boss5_Ice r = *this;
-    BossRecordReader in(j, file, field, report);
+    Boss35FieldReader in(j, file, field, report);
     in.Float("lifeTime", r.lifeTime, 0.0f, true);
     in.FloatUpTo("slowPercent", r.slowPercent, 0.0f, 100.0f);
     if (in.sound()) *this = r;
@@ -27,7 +27,7 @@ bool Data_Boss5_Ice::Read(const nlohmann::json& j, const std::string& file, cons
 bool Data_Boss5_Rocket::Read(const nlohmann::json& j, const std::string& file, const std::string& field,
                              ContentReport& report) {
     Data_Boss5_Rocket r = *this;
-    BossRecordReader in(j, file, field, report);
+    Boss35FieldReader in(j, file, field, report);
     // Without a rocket the salvo has nothing to copy and nothing to wait for.
     in.Int("NumberRocket", r.NumberRocket, 1, 60);
     in.Int("Damage", r.Damage, 0, 100000);

@@ -1,10 +1,10 @@
-#include "bosses/BossRecordReader.h"
+#include "bosses/Boss35FieldReader.h"
 
 #include <cmath>
 #include <string>
 
-BossRecordReader::BossRecordReader(const nlohmann::json& j, std::string file, std::string prefix,
-                                   ContentReport& report)
+Boss35FieldReader::Boss35FieldReader(const nlohmann::json& j, std::string file, std::string prefix,
+                                     ContentReport& report)
     : j_(j), file_(std::move(file)), prefix_(std::move(prefix)), report_(report) {
     if (!j_.is_object()) {
         report_.Add(file_, prefix_, "must be an object");
@@ -12,12 +12,12 @@ BossRecordReader::BossRecordReader(const nlohmann::json& j, std::string file, st
     }
 }
 
-void BossRecordReader::Problem(const char* key, const std::string& message) {
+void Boss35FieldReader::Problem(const char* key, const std::string& message) {
     report_.Add(file_, prefix_ + "." + key, message);
     sound_ = false;
 }
 
-const nlohmann::json* BossRecordReader::Find(const char* key, bool required) {
+const nlohmann::json* Boss35FieldReader::Find(const char* key, bool required) {
     if (!j_.is_object()) return nullptr;
     auto it = j_.find(key);
     if (it == j_.end()) {
@@ -27,7 +27,7 @@ const nlohmann::json* BossRecordReader::Find(const char* key, bool required) {
     return &*it;
 }
 
-void BossRecordReader::Float(const char* key, float& out, float min, bool strictly, bool required) {
+void Boss35FieldReader::Float(const char* key, float& out, float min, bool strictly, bool required) {
     const nlohmann::json* v = Find(key, required);
     if (!v) return;
     if (!v->is_number() || !std::isfinite(v->get<double>())) return Problem(key, "must be a number");
@@ -38,14 +38,14 @@ void BossRecordReader::Float(const char* key, float& out, float min, bool strict
     out = f;
 }
 
-void BossRecordReader::FloatUpTo(const char* key, float& out, float min, float max) {
+void Boss35FieldReader::FloatUpTo(const char* key, float& out, float min, float max) {
     float f = out;
     Float(key, f, min, false);
     if (f > max) return Problem(key, "must be at most " + std::to_string(max));
     out = f;
 }
 
-void BossRecordReader::Int(const char* key, int& out, int min, int max) {
+void Boss35FieldReader::Int(const char* key, int& out, int min, int max) {
     const nlohmann::json* v = Find(key, false);
     if (!v) return;
     if (!v->is_number_integer()) return Problem(key, "must be a whole number");

@@ -6,9 +6,9 @@
 
 // Reads the fields of one attack record, reporting each bad one as "file: field: message". A record
 // is sound when no field was reported; the caller then keeps it, otherwise refuses it whole.
-class BossRecordReader {
+class Boss35FieldReader {
 public:
-    BossRecordReader(const nlohmann::json& j, std::string file, std::string prefix, ContentReport& report);
+    Boss35FieldReader(const nlohmann::json& j, std::string file, std::string prefix, ContentReport& report);
 
     // A finite number at least `min` (or above it when `strictly`); kept at its default when absent,
     // unless `required`.
