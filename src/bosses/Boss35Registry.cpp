@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "bosses/BossCalculators.h"
+#include "bosses/BossController.h"
 #include "bosses/boss3/AI_Action_Boss3_Lazer.h"
 #include "bosses/boss3/AI_Action_Boss3_MachineGun.h"
 #include "bosses/boss3/AI_Action_Boss3_Tentacle.h"
@@ -95,6 +97,16 @@ ks::AIAction* Make(ks::GameObject& boss, const json& p, std::set<std::string> ke
     return made;
 }
 
+// Asks the boss's controller at each use, so a boss that turns crazy mid-fight is seen at once.
+std::function<bool()> CrazyOf(ks::GameObject& boss) {
+    ks::Ref<ks::GameObject> ref(&boss);
+    return [ref] {
+        ks::GameObject* o = ref.Get();
+        const BossController* c = o ? BossController::Find(*o) : nullptr;
+        return c && c->isCrazyUp();
+    };
+}
+
 }  // namespace
 
 void Boss35Registry::Register(ks::AIBrainFactory& f, const Boss3Attacks& b3, const Boss5Attacks& b5) {
@@ -102,6 +114,7 @@ void Boss35Registry::Register(ks::AIBrainFactory& f, const Boss3Attacks& b3, con
         return Make<AI_Action_Boss3_Lazer>(o, p, {"beam", "effect"},
                                            [&](AI_Action_Boss3_Lazer& a, Params& in) {
                                                a.LazerData = b3.lazer;
+                                               a.isCrazy = CrazyOf(o);
                                                a.LazerCollider = in.Child("beam");
                                                a.Partical_Lazer = in.Child("effect");
                                            });
@@ -110,6 +123,7 @@ void Boss35Registry::Register(ks::AIBrainFactory& f, const Boss3Attacks& b3, con
         return Make<AI_Action_Boss3_MachineGun>(
             o, p, {"left", "right"}, [&](AI_Action_Boss3_MachineGun& a, Params& in) {
                 a.dataMachineGun = b3.machineGun;
+                a.isCrazy = CrazyOf(o);
                 a.positionShootLeftGun = in.Component<Boss3_Rocket>("left");
                 a.positionShootRighttGun = in.Component<Boss3_Rocket>("right");
             });
@@ -118,6 +132,7 @@ void Boss35Registry::Register(ks::AIBrainFactory& f, const Boss3Attacks& b3, con
         return Make<AI_Action_Boss3_Tentacle>(o, p, {"warnings", "tentacles"},
                                               [&](AI_Action_Boss3_Tentacle& a, Params& in) {
                                                   a.Data = b3.tentacle;
+                                                  a.isCrazy = CrazyOf(o);
                                                   a.AlertObject = in.Children("warnings");
                                                   a.Tentacles = in.Children("tentacles");
                                               });

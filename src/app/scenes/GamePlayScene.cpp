@@ -5,6 +5,7 @@
 
 #include "ai/AITemplates.h"
 #include "app/scenes/DataManagerServices.h"
+#include "bosses/BossTemplates.h"
 #include "combat/CharacterMovementController.h"
 #include "combat/CombatTemplates.h"
 #include "combat/HazardTemplates.h"
@@ -97,6 +98,7 @@ void RegisterGamePlayScene(ks::Engine& engine) {
     CombatTemplates::Register(engine, resources);
     HazardTemplates::Register(engine, resources);
     AITemplates::Register(engine, resources, shop.get());
+    BossTemplates::Register(engine, resources);
     MapTemplates::Register(engine, resources);
     LevelTemplates::Register(engine, resources);
     LayerTemplates::Register(engine);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "bosses/BossAim.h"
 #include "platform/core/Random.h"
 
 namespace Boss3Rules {
@@ -38,12 +39,7 @@ int ChooseBoss5Attack(ks::Random& random, bool crazy, int lastIndex) {
 }
 
 float AimAngle(ks::Vec2 from, ks::Vec2 target) {
-    const ks::Vec2 d = target - from;
-    // atan2 gives 0 along +x; the art faces −y, so a point below is 0 and the turn runs clockwise.
-    float a = std::atan2(d.y, d.x) * ks::kRad2Deg + 90.0f;
-    while (a > 0.0f) a -= 360.0f;
-    while (a <= -360.0f) a += 360.0f;
-    return a;
+    return BossAim::AimAngle(target - from);
 }
 
 }  // namespace Boss3Rules

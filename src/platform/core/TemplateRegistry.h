@@ -43,6 +43,21 @@ public:
         Compose(e);
         return true;
     }
+    // Removes the part `partName` of the template `name`: a subsystem that takes over what another's
+    // part did (the boss controller ending the level instead of the plain death listener). Returns
+    // false, and changes nothing, when there is no such part.
+    bool RemovePart(const std::string& name, const std::string& partName) {
+        auto it = entries_.find(name);
+        if (it == entries_.end()) return false;
+        auto& parts = it->second.parts;
+        for (auto p = parts.begin(); p != parts.end(); ++p) {
+            if (p->first != partName) continue;
+            parts.erase(p);
+            Compose(it->second);
+            return true;
+        }
+        return false;
+    }
     // Whether the template `name` has the part `partName`.
     bool HasPart(const std::string& name, const std::string& partName) const {
         auto it = entries_.find(name);

@@ -67,6 +67,21 @@ TEST(TemplateParts, RefusedSecondPartLeavesTheFirstAndSaysSo) {
     EXPECT_FALSE(t.Has("thing"));
 }
 
+TEST(TemplateParts, RemovedPartNoLongerRunsAndTheOthersKeepTheirOrder) {
+    Engine engine(std::make_unique<ManualClock>());
+    engine.templates().Register("thing", Mark('b'));
+    for (const char* p : {"x", "y", "z"})
+        engine.templates().AddPart("thing", p, Mark(static_cast<char>(*p - 'a' + 'A')));
+    EXPECT_TRUE(engine.templates().RemovePart("thing", "y"));
+    EXPECT_FALSE(engine.templates().RemovePart("thing", "y"));
+    EXPECT_FALSE(engine.templates().RemovePart("nothing", "x"));
+    EXPECT_FALSE(engine.templates().HasPart("thing", "y"));
+    EXPECT_EQ(Build(engine, "thing"), "bXZ");
+    // The name is free again.
+    EXPECT_TRUE(engine.templates().AddPart("thing", "y", Mark('Y')));
+    EXPECT_EQ(Build(engine, "thing"), "bXZY");
+}
+
 TEST(TemplateParts, PartThatRegistersTemplatesWhileBuildingStillRuns) {
     Engine engine(std::make_unique<ManualClock>());
     engine.templates().Register("thing", Mark('b'));

@@ -1,0 +1,52 @@
+#include "bosses/BossTemplates.h"
+
+#include <memory>
+#include <nlohmann/json.hpp>
+
+#include "bosses/BossController.h"
+#include "bosses/BossRecordReader.h"
+#include "bosses/BossRegistry.h"
+#include "level/CharacterTemplates.h"
+#include "level/DataResourceInGame.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/framework/AIBrainFactory.h"
+
+namespace {
+
+void AddBoss(ks::GameObject& root, const std::shared_ptr<const nlohmann::json>& brain,
+             const std::string& path) {
+    root.AddComponent<BossController>();
+    if (!brain) return;
+    std::string error;
+    if (!BossRegistry::Factory().Build(root, *brain, &error)) {
+        ks::Log::Error("bosses: " + path + ": the brain of " + root.name + " does not build: " + error);
+        return;
+    }
+    BossRegistry::ConnectDecisions(root);
+}
+
+}  // namespace
+
+std::string BossTemplates::BrainPath(int indexBoss) {
+    return std::string(kBrainFolder) + "/boss_" + std::to_string(indexBoss + 1) + ".json";
+}
+
+void BossTemplates::Register(ks::Engine& engine, const DataResourceInGame& resources) {
+    ks::TemplateRegistry& t = engine.templates();
+    for (size_t i = 0; i < resources.listBoss.size(); ++i) {
+        const std::string path = BrainPath(static_cast<int>(i));
+        std::string error;
+        nlohmann::json parsed = BossRecordReader::LoadFile(path, &error);
+        std::shared_ptr<const nlohmann::json> brain;
+        if (parsed.is_null())
+            ks::Log::Error("bosses: " + error);
+        else
+            brain = std::make_shared<const nlohmann::json>(std::move(parsed));
+        // The controller announces the end of the level; the plain listener would announce it twice.
+        t.RemovePart(resources.listBoss[i], CharacterTemplates::kBossDeathPart);
+        t.AddPart(resources.listBoss[i], kPart,
+                  [brain, path](ks::GameObject& root) { AddBoss(root, brain, path); });
+    }
+}
