@@ -3,6 +3,9 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
+#include "app/demo/framework/DemoChaseAction.h"
+#include "app/demo/framework/DemoPatrolAction.h"
+#include "app/demo/framework/DemoSeeTargetDecision.h"
 #include "platform/core/Engine.h"
 #include "platform/framework/AIBrainFactory.h"
 #include "platform/framework/Character.h"
@@ -11,9 +14,6 @@
 #include "platform/framework/ConeOfVision2D.h"
 #include "platform/framework/Health.h"
 #include "platform/framework/PatrolPath.h"
-#include "app/demo/framework/DemoChaseAction.h"
-#include "app/demo/framework/DemoPatrolAction.h"
-#include "app/demo/framework/DemoSeeTargetDecision.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/Layers.h"

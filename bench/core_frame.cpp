@@ -25,8 +25,12 @@ void RunFrames(benchmark::State& state) {
     state.counters["behaviours"] = n;
 }
 
-void BM_FrameEmptyBehaviours(benchmark::State& s) { RunFrames<Empty>(s); }
-void BM_FrameMovingBehaviours(benchmark::State& s) { RunFrames<Mover>(s); }
+void BM_FrameEmptyBehaviours(benchmark::State& s) {
+    RunFrames<Empty>(s);
+}
+void BM_FrameMovingBehaviours(benchmark::State& s) {
+    RunFrames<Mover>(s);
+}
 
 class Waiter : public ks::Behaviour {
 public:
@@ -36,7 +40,9 @@ public:
     void Start() override { StartRoutine(Loop()); }
 };
 
-void BM_FrameWaitingRoutines(benchmark::State& s) { RunFrames<Waiter>(s); }
+void BM_FrameWaitingRoutines(benchmark::State& s) {
+    RunFrames<Waiter>(s);
+}
 
 }  // namespace
 

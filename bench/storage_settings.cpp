@@ -18,7 +18,7 @@
 namespace {
 
 class BenchFolder {
-  public:
+public:
     BenchFolder() {
         const char* base = std::getenv("KS_BENCH_DIR");
         std::filesystem::path root = base != nullptr ? base : std::filesystem::current_path().string();
@@ -31,7 +31,7 @@ class BenchFolder {
     }
     const std::string& Path() const { return path_; }
 
-  private:
+private:
     std::string path_;
 };
 

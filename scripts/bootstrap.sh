@@ -11,6 +11,8 @@ PACKAGES=(build-essential cmake ninja-build pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libbox2d-dev nlohmann-json3-dev libsqlite3-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core python3)
+# Only the test command's format check needs this.
+CHECK_PACKAGES=(clang-format)
 # Only the fuzz build needs these: clang and its libFuzzer runtime.
 FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
 
@@ -56,6 +58,9 @@ case "$mode" in
     install_missing
     # The include order first: it takes a moment and names the file and line at fault.
     python3 tools/include_order/check_include_order.py
+    # Every C++ file as the repo's .clang-format lays it out.
+    install_missing "${CHECK_PACKAGES[@]}"
+    find src tests bench tools -name '*.cpp' -o -name '*.h' | sort | xargs clang-format --dry-run -Werror
     build release
     ctest --preset release -j "$(jobs)"
     build asan

@@ -2,8 +2,8 @@
 #include <functional>
 
 #include "platform/core/Behaviour.h"
-#include "platform/core/Vec2.h"
 #include "platform/core/ListenerList.h"
+#include "platform/core/Vec2.h"
 #include "platform/input/PointerReceiver.h"
 
 namespace ks {

@@ -1,8 +1,8 @@
 #pragma once
 #include "platform/core/Behaviour.h"
+#include "platform/core/ListenerList.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Vec2.h"
-#include "platform/core/ListenerList.h"
 
 namespace ks {
 class Character;

@@ -2,9 +2,9 @@
 #include <functional>
 
 #include "platform/core/Behaviour.h"
+#include "platform/core/ListenerList.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Vec2.h"
-#include "platform/core/ListenerList.h"
 #include "platform/input/PointerEvent.h"
 
 namespace ks {

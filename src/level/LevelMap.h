@@ -5,7 +5,7 @@
 namespace ks {
 class Character;
 class GameObject;
-}
+}  // namespace ks
 class GameManager;
 
 // What the level asks of the map that draws it: its tile-map renderer and the render window around

@@ -3,12 +3,12 @@
 #include <memory>
 #include <string>
 
+#include "app/demo/framework/FrameworkDemo.h"
 #include "platform/core/Engine.h"
 #include "platform/framework/AIBrain.h"
 #include "platform/framework/Character.h"
 #include "platform/framework/Health.h"
 #include "platform/framework/Weapon.h"
-#include "app/demo/framework/FrameworkDemo.h"
 #include "platform/physics/PhysicsSystem.h"
 
 namespace ks {

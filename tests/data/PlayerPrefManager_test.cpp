@@ -2,13 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "TestDir.h"
-
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "TestDir.h"
 #include "platform/core/Log.h"
 #include "platform/storage/Settings.h"
 

@@ -181,6 +181,8 @@ void BuildWorldDemo(Engine& e) {
 
 }  // namespace
 
-void RegisterWorldDemoScene(Engine& engine) { engine.RegisterScene("WorldDemo", BuildWorldDemo); }
+void RegisterWorldDemoScene(Engine& engine) {
+    engine.RegisterScene("WorldDemo", BuildWorldDemo);
+}
 
 }  // namespace ks

@@ -18,8 +18,12 @@ RoutineId Behaviour::StartRoutine(Routine routine) {
     return engine().routines().Start(std::move(routine), this);
 }
 
-void Behaviour::StopRoutine(RoutineId id) { engine().routines().Stop(id); }
-void Behaviour::StopAllRoutines() { engine().routines().StopAll(this); }
+void Behaviour::StopRoutine(RoutineId id) {
+    engine().routines().Stop(id);
+}
+void Behaviour::StopAllRoutines() {
+    engine().routines().StopAll(this);
+}
 
 namespace {
 Routine InvokeAfter(std::function<void()> fn, float seconds) {
@@ -32,6 +36,8 @@ RoutineId Behaviour::Invoke(std::function<void()> fn, float seconds) {
     return StartRoutine(InvokeAfter(std::move(fn), seconds));
 }
 
-Engine& Component::engine() const { return owner_->scene().engine(); }
+Engine& Component::engine() const {
+    return owner_->scene().engine();
+}
 
 }  // namespace ks

@@ -26,7 +26,9 @@ Engine::~Engine() {
     if (g_instance == this) g_instance = nullptr;
 }
 
-Engine* Engine::Instance() { return g_instance; }
+Engine* Engine::Instance() {
+    return g_instance;
+}
 
 void Engine::Frame() {
     const double now = clock_->NowSeconds();

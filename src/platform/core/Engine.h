@@ -23,8 +23,8 @@ struct InstantiateParams {
     Vec2 position;
     float rotation = 0.0f;
     Transform* parent = nullptr;
-    bool active = true;       // false: the copy is made inactive (pools)
-    bool worldSpace = true;   // position / rotation are world values (else local to parent)
+    bool active = true;      // false: the copy is made inactive (pools)
+    bool worldSpace = true;  // position / rotation are world values (else local to parent)
 };
 
 // The engine: time, the scene and its objects, systems, routines, events, random numbers, templates

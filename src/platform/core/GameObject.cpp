@@ -50,9 +50,15 @@ void GameObject::ChangeParent(Transform* parent) {
     scene_.RefreshTree(*this);
 }
 
-int GameObject::SiblingIndexInScene() const { return scene_.RootIndex(this); }
-void GameObject::MoveInSceneRoots(bool toEnd) { scene_.MoveRoot(this, toEnd); }
+int GameObject::SiblingIndexInScene() const {
+    return scene_.RootIndex(this);
+}
+void GameObject::MoveInSceneRoots(bool toEnd) {
+    scene_.MoveRoot(this, toEnd);
+}
 
-Transform& Component::transform() const { return owner_->transform(); }
+Transform& Component::transform() const {
+    return owner_->transform();
+}
 
 }  // namespace ks

@@ -20,10 +20,14 @@ LogState& State() {
 
 const char* LevelName(LogLevel level) {
     switch (level) {
-        case LogLevel::Debug: return "debug";
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
+        case LogLevel::Debug:
+            return "debug";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
     }
     return "?";
 }
@@ -33,7 +37,8 @@ const char* LevelName(LogLevel level) {
 void Log::Write(LogLevel level, std::string_view message) {
     LogState& s = State();
     if (!s.quiet) {
-        std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), static_cast<int>(message.size()), message.data());
+        std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), static_cast<int>(message.size()),
+                     message.data());
     }
     if (s.file && *s.file) {
         *s.file << '[' << LevelName(level) << "] " << message << '\n';
@@ -42,8 +47,12 @@ void Log::Write(LogLevel level, std::string_view message) {
     if (s.sink) s.sink(level, message);
 }
 
-void Log::SetSink(Sink sink) { State().sink = std::move(sink); }
-void Log::SetQuiet(bool quiet) { State().quiet = quiet; }
+void Log::SetSink(Sink sink) {
+    State().sink = std::move(sink);
+}
+void Log::SetQuiet(bool quiet) {
+    State().quiet = quiet;
+}
 
 void Log::SetFile(const std::string& path) {
     LogState& s = State();

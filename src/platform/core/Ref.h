@@ -9,11 +9,13 @@ namespace ks {
 class Transform;
 
 // The life token a weak reference watches: an object's own, or for a transform its object's.
-inline const std::shared_ptr<LifeToken>& LifeOf(const Object* o) { return o->Life(); }
+inline const std::shared_ptr<LifeToken>& LifeOf(const Object* o) {
+    return o->Life();
+}
 const std::shared_ptr<LifeToken>& LifeOf(const Transform* t);
 
-// A weak reference to an object, a component or a transform. It reads as absent (null) from the moment its target
-// is destroyed; holders test it instead of crashing.
+// A weak reference to an object, a component or a transform. It reads as absent (null) from the moment its
+// target is destroyed; holders test it instead of crashing.
 template <class T>
 class Ref {
 public:

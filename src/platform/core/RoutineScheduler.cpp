@@ -22,7 +22,9 @@ void Suspend(Routine::Handle h, Routine::Wait wait) {
 
 }  // namespace
 
-RoutineScheduler* RoutineScheduler::Current() { return g_current; }
+RoutineScheduler* RoutineScheduler::Current() {
+    return g_current;
+}
 
 void WaitForSeconds::await_suspend(Routine::Handle h) const {
     Suspend(h, Routine::Wait::GameSeconds);
@@ -32,7 +34,9 @@ void WaitForSecondsRealtime::await_suspend(Routine::Handle h) const {
     Suspend(h, Routine::Wait::RealSeconds);
     h.promise().until = (g_current ? g_current->RealTime() : 0.0) + seconds;
 }
-void NextFrame::await_suspend(Routine::Handle h) const { Suspend(h, Routine::Wait::NextFrame); }
+void NextFrame::await_suspend(Routine::Handle h) const {
+    Suspend(h, Routine::Wait::NextFrame);
+}
 void WaitUntil::await_suspend(Routine::Handle h) const {
     Suspend(h, Routine::Wait::Until);
     h.promise().condition = condition;
@@ -48,7 +52,9 @@ bool Routine::ChildAwaiter::await_suspend(Handle parent) {
     return true;
 }
 
-RoutineScheduler::~RoutineScheduler() { StopEverything(); }
+RoutineScheduler::~RoutineScheduler() {
+    StopEverything();
+}
 
 RoutineId RoutineScheduler::Start(Routine routine, const Object* owner) {
     Routine::Handle h = routine.Release();
@@ -83,12 +89,18 @@ void RoutineScheduler::Resume(Entry& e, Routine::Handle h) {
 bool RoutineScheduler::Ready(const Routine::promise_type& p) const {
     if (p.wait != Routine::Wait::None && Frame() <= p.frame) return false;
     switch (p.wait) {
-        case Routine::Wait::None: return true;
-        case Routine::Wait::NextFrame: return true;
-        case Routine::Wait::GameSeconds: return GameTime() >= p.until;
-        case Routine::Wait::RealSeconds: return RealTime() >= p.until;
-        case Routine::Wait::Until: return !p.condition || p.condition();
-        case Routine::Wait::Child: return false;
+        case Routine::Wait::None:
+            return true;
+        case Routine::Wait::NextFrame:
+            return true;
+        case Routine::Wait::GameSeconds:
+            return GameTime() >= p.until;
+        case Routine::Wait::RealSeconds:
+            return RealTime() >= p.until;
+        case Routine::Wait::Until:
+            return !p.condition || p.condition();
+        case Routine::Wait::Child:
+            return false;
     }
     return false;
 }

@@ -28,7 +28,9 @@ GameObject* Scene::CreateObject(std::string name, Transform* parent) {
     return o;
 }
 
-void Scene::BeginBuild() { ++buildDepth_; }
+void Scene::BeginBuild() {
+    ++buildDepth_;
+}
 
 void Scene::EndBuild() {
     if (buildDepth_ == 0 || --buildDepth_ > 0) return;
@@ -147,7 +149,9 @@ void Scene::DestroyNonPersistent() {
     for (GameObject* r : doomed) Destroy(r);
 }
 
-void Scene::RemoveRoot(GameObject* o) { std::erase(roots_, o); }
+void Scene::RemoveRoot(GameObject* o) {
+    std::erase(roots_, o);
+}
 
 int Scene::RootIndex(const GameObject* o) const {
     auto it = std::find(roots_.begin(), roots_.end(), o);

@@ -6,7 +6,9 @@
 
 namespace ks {
 
-const std::shared_ptr<LifeToken>& LifeOf(const Transform* t) { return t->gameObject().Life(); }
+const std::shared_ptr<LifeToken>& LifeOf(const Transform* t) {
+    return t->gameObject().Life();
+}
 
 Transform* Transform::Find(const std::string& name) const {
     for (Transform* c : children_)
@@ -28,14 +30,18 @@ Vec2 Transform::InverseTransformPoint(Vec2 world) const {
     return {p.x / sx, p.y / sy};
 }
 
-Vec2 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
+Vec2 Transform::position() const {
+    return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+}
 
 void Transform::SetPosition(Vec2 world) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
     Touch();
 }
 
-float Transform::rotation() const { return parent_ ? parent_->rotation() + localRotation_ : localRotation_; }
+float Transform::rotation() const {
+    return parent_ ? parent_->rotation() + localRotation_ : localRotation_;
+}
 
 void Transform::SetRotation(float worldDegrees) {
     localRotation_ = parent_ ? worldDegrees - parent_->rotation() : worldDegrees;

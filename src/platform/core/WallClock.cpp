@@ -11,7 +11,9 @@ WallClock::Source& SourceSlot() {
 }
 
 // Floor division, so instants before 1970 split into seconds and milliseconds correctly.
-int64_t FloorDiv(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
+int64_t FloorDiv(int64_t a, int64_t b) {
+    return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
+}
 }  // namespace
 
 int64_t WallClock::NowUnixMillis() {
@@ -20,7 +22,9 @@ int64_t WallClock::NowUnixMillis() {
     return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
 }
 
-void WallClock::SetSource(Source source) { SourceSlot() = std::move(source); }
+void WallClock::SetSource(Source source) {
+    SourceSlot() = std::move(source);
+}
 
 LocalDateTime WallClock::ToLocal(int64_t unixMillis) {
     const int64_t secs = FloorDiv(unixMillis, 1000);

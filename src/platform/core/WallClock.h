@@ -9,8 +9,8 @@ struct LocalDateTime {
     int year = 1970, month = 1, day = 1;  // month 1..12, day 1..31
     int hour = 0, minute = 0, second = 0;
     int millisecond = 0;
-    int weekday = 4;            // 0 = Sunday
-    int utcOffsetSeconds = 0;   // local minus UTC at this instant
+    int weekday = 4;           // 0 = Sunday
+    int utcOffsetSeconds = 0;  // local minus UTC at this instant
 };
 
 // The date and time of day. Reads the system clock unless a test installs its own source.

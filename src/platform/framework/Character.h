@@ -6,10 +6,10 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/ListenerList.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Vec2.h"
 #include "platform/framework/CharacterStates.h"
-#include "platform/core/ListenerList.h"
 
 namespace ks {
 

@@ -3,9 +3,9 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/ListenerList.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Vec2.h"
-#include "platform/core/ListenerList.h"
 
 namespace ks {
 

@@ -6,8 +6,9 @@ namespace ks {
 
 // Finds the assets folder and the files in it. The folder is, in this order: the one set with
 // SetRoot (the --assets flag), the KS_ASSETS environment variable, the installed
-// "../share/korvane-soldier/assets", "../../assets" or "../assets" or "assets" next to the executable, and the source tree's assets folder of a development build.
-// A candidate counts only when it is a directory holding a "sprites" folder.
+// "../share/korvane-soldier/assets", "../../assets" or "../assets" or "assets" next to the executable, and
+// the source tree's assets folder of a development build. A candidate counts only when it is a directory
+// holding a "sprites" folder.
 class AssetPaths {
 public:
     // Uses this folder from now on (an empty path goes back to searching).

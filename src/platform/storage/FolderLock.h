@@ -6,7 +6,7 @@ namespace ks {
 // An exclusive advisory lock (flock) on a lock file, held while this object lives. The kernel drops
 // it when the process dies, so a killed game never leaves its folder locked.
 class FolderLock {
-  public:
+public:
     enum class Outcome { Acquired, Busy, Failed };
 
     FolderLock() = default;
@@ -24,7 +24,7 @@ class FolderLock {
     // Gives the lock up (the lock file stays: removing it would let two holders lock different files).
     void Release();
 
-  private:
+private:
     int fd_ = -1;
 };
 

@@ -90,13 +90,13 @@ public:
     // Sets the store Instance returns; the caller keeps ownership and clears it before destroying it.
     static void SetInstance(Settings* store);
 
-  protected:
+protected:
     // Every implementation calls this once for each write, delete or group that did not land.
     void NoteLostWrite(const std::string& message) {
         if (lostWrites_++ == 0) firstLostWrite_ = message;
     }
 
-  private:
+private:
     int lostWrites_ = 0;
     std::string firstLostWrite_;
 };

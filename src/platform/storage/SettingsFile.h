@@ -6,7 +6,7 @@ namespace ks {
 // File-level care of the settings database: telling ours from anything else without writing to it,
 // moving an unusable file aside, and making a fresh file that appears whole or not at all.
 class SettingsFile {
-  public:
+public:
     // Written into the database header so that a foreign SQLite file is never mistaken for ours.
     static constexpr int kApplicationId = 0x4B534F4C;
     // Layout of the settings table; a file with a higher number comes from a newer game.

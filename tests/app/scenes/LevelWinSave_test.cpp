@@ -8,9 +8,9 @@
 
 #include "FailingSettings.h"
 #include "KillHarness.h"
-#include "level/LevelFixture.h"
-#include "data/profile/PlayerPrefManager.h"
 #include "app/scenes/GamePlayScene.h"
+#include "data/profile/PlayerPrefManager.h"
+#include "level/LevelFixture.h"
 #include "platform/render/Camera.h"
 #include "ui/level/SaveFailureNotice.h"
 

@@ -1,8 +1,8 @@
+#include "platform/core/EventBus.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
-
-#include "platform/core/EventBus.h"
 
 namespace ks {
 namespace {

@@ -66,58 +66,59 @@ TEST_P(LifecycleTable, HooksInOrder) {
 
 INSTANTIATE_TEST_SUITE_P(
     Sequences, LifecycleTable,
-    ::testing::Values(
-        LifecycleCase{"InstantiateActive",
-                      [](Fixture& f) {
-                          f.engine.Instantiate("thing");
-                          f.Frame();
-                      },
-                      {"a.Awake", "a.OnEnable", "a.Start", "a.FixedUpdate", "a.Update", "a.LateUpdate"}},
-        LifecycleCase{"InstantiateInactiveRunsNothingUntilActivated",
-                      [](Fixture& f) {
-                          InstantiateParams p;
-                          p.active = false;
-                          GameObject* o = f.engine.Instantiate("thing", p);
-                          f.Frame();
-                          f.trace.push_back("--");
-                          o->SetActive(true);
-                          f.Frame();
-                      },
-                      {"--", "a.Awake", "a.OnEnable", "a.Start", "a.FixedUpdate", "a.Update", "a.LateUpdate"}},
-        LifecycleCase{"DisableEnableDoesNotStartTwice",
-                      [](Fixture& f) {
-                          GameObject* o = f.engine.Instantiate("thing");
-                          f.Frame();
-                          f.trace.clear();
-                          o->GetComponent<Recorder>()->SetEnabled(false);
-                          f.Frame();
-                          o->GetComponent<Recorder>()->SetEnabled(true);
-                      },
-                      {"a.OnDisable", "a.OnEnable"}},
-        LifecycleCase{"ParentDeactivationReachesChildren",
-                      [](Fixture& f) {
-                          GameObject* parent = f.engine.Instantiate("thing");
-                          InstantiateParams p;
-                          p.parent = &parent->transform();
-                          GameObject* child = f.engine.Instantiate("thing", p);
-                          child->GetComponent<Recorder>()->id = "b";
-                          f.trace.clear();
-                          parent->SetActive(false);
-                          EXPECT_FALSE(child->activeInHierarchy());
-                          EXPECT_TRUE(child->activeSelf());
-                      },
-                      {"a.OnDisable", "b.OnDisable"}},
-        LifecycleCase{"DestroyInsideUpdate",
-                      [](Fixture& f) {
-                          GameObject* o = f.engine.Instantiate("thing");
-                          o->GetComponent<Recorder>()->onUpdate = [](Recorder& r) {
-                              r.gameObject().scene().Destroy(&r.gameObject());
-                          };
-                          f.Frame();
-                          f.Frame();
-                      },
-                      {"a.Awake", "a.OnEnable", "a.Start", "a.FixedUpdate", "a.Update", "a.OnDisable",
-                       "a.OnDestroy"}}),
+    ::testing::Values(LifecycleCase{"InstantiateActive",
+                                    [](Fixture& f) {
+                                        f.engine.Instantiate("thing");
+                                        f.Frame();
+                                    },
+                                    {"a.Awake", "a.OnEnable", "a.Start", "a.FixedUpdate", "a.Update",
+                                     "a.LateUpdate"}},
+                      LifecycleCase{"InstantiateInactiveRunsNothingUntilActivated",
+                                    [](Fixture& f) {
+                                        InstantiateParams p;
+                                        p.active = false;
+                                        GameObject* o = f.engine.Instantiate("thing", p);
+                                        f.Frame();
+                                        f.trace.push_back("--");
+                                        o->SetActive(true);
+                                        f.Frame();
+                                    },
+                                    {"--", "a.Awake", "a.OnEnable", "a.Start", "a.FixedUpdate", "a.Update",
+                                     "a.LateUpdate"}},
+                      LifecycleCase{"DisableEnableDoesNotStartTwice",
+                                    [](Fixture& f) {
+                                        GameObject* o = f.engine.Instantiate("thing");
+                                        f.Frame();
+                                        f.trace.clear();
+                                        o->GetComponent<Recorder>()->SetEnabled(false);
+                                        f.Frame();
+                                        o->GetComponent<Recorder>()->SetEnabled(true);
+                                    },
+                                    {"a.OnDisable", "a.OnEnable"}},
+                      LifecycleCase{"ParentDeactivationReachesChildren",
+                                    [](Fixture& f) {
+                                        GameObject* parent = f.engine.Instantiate("thing");
+                                        InstantiateParams p;
+                                        p.parent = &parent->transform();
+                                        GameObject* child = f.engine.Instantiate("thing", p);
+                                        child->GetComponent<Recorder>()->id = "b";
+                                        f.trace.clear();
+                                        parent->SetActive(false);
+                                        EXPECT_FALSE(child->activeInHierarchy());
+                                        EXPECT_TRUE(child->activeSelf());
+                                    },
+                                    {"a.OnDisable", "b.OnDisable"}},
+                      LifecycleCase{"DestroyInsideUpdate",
+                                    [](Fixture& f) {
+                                        GameObject* o = f.engine.Instantiate("thing");
+                                        o->GetComponent<Recorder>()->onUpdate = [](Recorder& r) {
+                                            r.gameObject().scene().Destroy(&r.gameObject());
+                                        };
+                                        f.Frame();
+                                        f.Frame();
+                                    },
+                                    {"a.Awake", "a.OnEnable", "a.Start", "a.FixedUpdate", "a.Update",
+                                     "a.OnDisable", "a.OnDestroy"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Lifecycle, DestroyingAnotherDuringUpdateSkipsItsLaterHooks) {

@@ -28,7 +28,7 @@ void Buy(Settings& s) {
 }
 
 class SettingsGroupTest : public ::testing::TestWithParam<GroupCase> {
-  protected:
+protected:
     std::unique_ptr<Settings> Open() {
         Settings::OpenResult opened = Settings::Open(folder_.Path());
         EXPECT_TRUE(opened.store) << opened.message;

@@ -39,7 +39,7 @@ const BadFileCase kBadFiles[] = {
 };
 
 class SettingsRecoveryTest : public ::testing::TestWithParam<BadFileCase> {
-  protected:
+protected:
     std::string DbPath() const { return folder_.File("settings.db"); }
 
     std::string MakeRealFile() {

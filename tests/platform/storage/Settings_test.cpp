@@ -19,7 +19,7 @@ using test::LogCapture;
 using test::TempFolder;
 
 class SettingsTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override { Reopen(); }
 
     void Reopen() {

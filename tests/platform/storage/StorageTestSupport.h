@@ -12,7 +12,7 @@ namespace ks::test {
 
 // A fresh folder under the system temp folder, removed with everything in it at the end.
 class TempFolder {
-  public:
+public:
     TempFolder() {
         std::string pattern = (std::filesystem::temp_directory_path() / "ks-storage-XXXXXX").string();
         if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
@@ -27,13 +27,13 @@ class TempFolder {
     const std::string& Path() const { return path_; }
     std::string File(const std::string& name) const { return (std::filesystem::path(path_) / name).string(); }
 
-  private:
+private:
     std::string path_;
 };
 
 // Keeps test output readable and collects what the code logged.
 class LogCapture {
-  public:
+public:
     LogCapture() {
         Log::SetQuiet(true);
         Log::SetSink([this](LogLevel level, std::string_view line) {
@@ -50,7 +50,7 @@ class LogCapture {
     // Warnings and errors so far.
     const std::vector<std::string>& Lines() const { return lines_; }
 
-  private:
+private:
     std::vector<std::string> lines_;
 };
 

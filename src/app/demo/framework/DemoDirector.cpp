@@ -1,7 +1,7 @@
 #include "app/demo/framework/DemoDirector.h"
 
-#include "platform/core/Engine.h"
 #include "app/demo/framework/DemoSoldierControl.h"
+#include "platform/core/Engine.h"
 
 namespace ks {
 

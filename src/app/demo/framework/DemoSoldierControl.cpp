@@ -1,11 +1,11 @@
 #include "app/demo/framework/DemoSoldierControl.h"
 
+#include "app/demo/framework/DemoDirector.h"
 #include "platform/core/Engine.h"
 #include "platform/framework/Character.h"
 #include "platform/framework/CharacterHandleWeapon.h"
 #include "platform/framework/CharacterMovement.h"
 #include "platform/framework/Health.h"
-#include "app/demo/framework/DemoDirector.h"
 #include "platform/input/InputSystem.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/render/Camera.h"

@@ -4,6 +4,12 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
+#include "app/demo/framework/DemoChaseAction.h"
+#include "app/demo/framework/DemoConeOutline.h"
+#include "app/demo/framework/DemoDirector.h"
+#include "app/demo/framework/DemoPatrolAction.h"
+#include "app/demo/framework/DemoSeeTargetDecision.h"
+#include "app/demo/framework/DemoSoldierControl.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/framework/AIBrain.h"
@@ -21,12 +27,6 @@
 #include "platform/framework/ProgressBar.h"
 #include "platform/framework/ProjectileWeapon.h"
 #include "platform/framework/StraightProjectile.h"
-#include "app/demo/framework/DemoChaseAction.h"
-#include "app/demo/framework/DemoConeOutline.h"
-#include "app/demo/framework/DemoDirector.h"
-#include "app/demo/framework/DemoPatrolAction.h"
-#include "app/demo/framework/DemoSeeTargetDecision.h"
-#include "app/demo/framework/DemoSoldierControl.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/Layers.h"

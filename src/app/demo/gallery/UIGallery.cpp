@@ -1,7 +1,7 @@
 #include "app/demo/gallery/UIGallery.h"
 
-#include "platform/core/Engine.h"
 #include "app/demo/gallery/GalleryBuilder.h"
+#include "platform/core/Engine.h"
 
 namespace ks {
 
