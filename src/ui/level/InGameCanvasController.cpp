@@ -52,6 +52,14 @@ void InGameCanvasController::ProcessBackButton() {
     OnClickPauseButton();
 }
 
+void InGameCanvasController::OnApplicationPause(bool paused) {
+    const GameManager* gm = GameManager::Instance;
+    // Only a level being played: not one over, already paused, or behind another screen.
+    if (!paused || !gm || gm->isGameOver || !gm->mainCharacter) return;
+    if (!controller || !controller->IsCurrentLayer(UICanvasKey::INGAME)) return;
+    OnClickPauseButton();
+}
+
 void InGameCanvasController::UpdateAmountEnemy() {
     const GameManager* gm = GameManager::Instance;
     if (!txtAmountEnemy || !gm) return;

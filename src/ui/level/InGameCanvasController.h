@@ -43,6 +43,9 @@ public:
     void UpdateAmountEnemy();
     // Opens the pause screen and pauses, unless the game is paused already.
     void OnClickPauseButton();
+    // The window lost focus (a phone sent the game to the background): a running level pauses on
+    // the pause screen, which stays when the focus comes back, so the player resumes by choice.
+    void OnApplicationPause(bool paused) override;
     // The boss is ready: its bar shows and the map takes touches again.
     void OnBossShow();
     // Restarts the hurt flash and shakes the camera.
