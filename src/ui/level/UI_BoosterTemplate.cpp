@@ -15,6 +15,7 @@
 namespace {
 
 const ks::Color kInk = ks::Color::FromBytes(255, 244, 214);
+const ks::Color kPanelInk = ks::Color::FromBytes(92, 58, 30);
 
 struct CardDef {
     BoosterType type;
@@ -97,7 +98,8 @@ void Build(ks::GameObject& root) {
     LayerCanvasFactory::Place(header->gameObject(), {0, 660});
     layer->txtCurrentStage =
         ks::Ref<ks::Text>(AddText(header->gameObject(), "TxtStage", "STAGE - 1", 60, {600, 110}, {0, 0}));
-    AddText(p, "TxtChooseBoosters", "Choose your boosters", 44, {800, 70}, {0, 540});
+    // Dark on the light panel: the cream ink of the header and cards would not read there.
+    AddText(p, "TxtChooseBoosters", "Choose your boosters", 44, {800, 70}, {0, 540})->color = kPanelInk;
 
     ks::GameObject* cash = ks::UiFactory::CreateElement(*frame.contentRoot, "CashGem", {900, 110});
     LayerCanvasFactory::Place(*cash, {0, 830});
