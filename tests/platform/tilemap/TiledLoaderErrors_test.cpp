@@ -170,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(
                    [](LevelFiles& f) { f.Set("terrain.tsj", "/image", "../../../home/terrain.png"); },
                    "lv/terrain.tsj: image", "outside the content folder"},
         BrokenCase{"collection image leading out of the content folder",
-                   [](LevelFiles& f) { f.Set("props.tsj", "/tiles/0/image", "/root/crate.png"); },
+                   [](LevelFiles& f) { f.Set("props.tsj", "/tiles/0/image", "/opt/crate.png"); },
                    "lv/props.tsj: tiles[0].image", "outside the content folder"},
         BrokenCase{"tile count past any sheet",
                    [](LevelFiles& f) { f.Set("terrain.tsj", "/tilecount", 2147483647); },
