@@ -5,7 +5,9 @@
 #include "ai/AIActionMoveBackToPos.h"
 #include "ai/AIActionMovePatrol2D.h"
 #include "ai/AIActionMoveToPositionRandomly.h"
+#include "ai/EnemyLight.h"
 #include "level/GameManager.h"
+#include "level/LevelManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/framework/AIBrain.h"
 
@@ -43,8 +45,12 @@ void EnemyIdleMovement::Awake() {
     GameManager* gm = gameObject().GetComponent<GameManager>();
     if (!gm) return;
     manager_ = gm;
-    listener_ = gm->onEnemySpawned.Add(
-        [](ks::Character& enemy, const EnemySpawnInfo& info) { Give(enemy, info.moveType); });
+    listener_ = gm->onEnemySpawned.Add([gm](ks::Character& enemy, const EnemySpawnInfo& info) {
+        Give(enemy, info.moveType);
+        // At night the cone of vision shows as a light, calm until the enemy hunts.
+        if (LevelManager* level = gm->currentLevel.Get(); level && level->isNightMap)
+            EnemyLight::Attach(enemy.gameObject());
+    });
 }
 
 void EnemyIdleMovement::OnDestroy() {

@@ -12,7 +12,8 @@ struct EnemySpawnInfo;
 
 // Sits beside the game manager and gives each enemy a marker spawns the idle movement of the marker's
 // kind: in the brain's "Walk" state a roam, a patrol or a standing guard, and in its "Return" state
-// the way back (to the spawn point, or to the patrol path).
+// the way back (to the spawn point, or to the patrol path). On a night level each such enemy also
+// gets the light of its cone of vision.
 class EnemyIdleMovement : public ks::Behaviour {
 public:
     // Adds the two actions of `moveType` to the enemy's brain (nothing for an unknown kind or an

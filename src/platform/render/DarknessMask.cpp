@@ -44,10 +44,34 @@ void DarknessMask::Build(const DarknessCommand& darkness, DrawSpace space, const
     height_ = std::max(height, 0);
     const size_t n = static_cast<size_t>(width_) * static_cast<size_t>(height_);
     remain_.assign(n, 1.0f);
+    tint_.assign(n, Color::Clear());
     for (const LightShape& l : darkness.lights) ApplyLight(l, view, space == DrawSpace::World);
     alpha_.resize(n);
+    color_.resize(n);
     const float a = std::clamp(darkness.color.a, 0.0f, 1.0f);
-    for (size_t i = 0; i < n; ++i) alpha_[i] = static_cast<uint8_t>(std::lround(a * remain_[i] * 255.0f));
+    const Color dark = darkness.color;
+    for (size_t i = 0; i < n; ++i) {
+        const float d = a * remain_[i];
+        const Color& t = tint_[i];
+        const float strength = std::min(t.a, 1.0f);
+        if (strength <= 0.0f) {
+            alpha_[i] = static_cast<uint8_t>(std::lround(d * 255.0f));
+            color_[i] = dark.WithAlpha(d);
+            continue;
+        }
+        // The tint lies under what darkness is left, the way a coloured light shows through a haze.
+        const Color tint{t.r / t.a, t.g / t.a, t.b / t.a, 1.0f};
+        const float under = strength * (1.0f - d);
+        const float total = d + under;
+        alpha_[i] = static_cast<uint8_t>(std::lround(total * 255.0f));
+        color_[i] = {(dark.r * d + tint.r * under) / total, (dark.g * d + tint.g * under) / total,
+                     (dark.b * d + tint.b * under) / total, total};
+    }
+}
+
+Color DarknessMask::ColorAt(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return Color::Clear();
+    return color_[static_cast<size_t>(y) * width_ + x];
 }
 
 void DarknessMask::ApplyLight(const LightShape& light, const ViewTransform& view, bool world) {
@@ -59,12 +83,20 @@ void DarknessMask::ApplyLight(const LightShape& light, const ViewTransform& view
     const int x0 = PixelIndex((c.x - rPix) / sx, width_), x1 = PixelIndex((c.x + rPix) / sx, width_);
     const int y0 = PixelIndex((c.y - rPix) / sy, height_), y1 = PixelIndex((c.y + rPix) / sy, height_);
     LightShape l = light;
+    const bool tinted = l.tint.a > 0.0f;
     if (!world) l.center = {c.x, -c.y};  // screen y runs down; flip it so angles read as in the world
     for (int y = y0; y <= y1; ++y) {
         for (int x = x0; x <= x1; ++x) {
             const Vec2 screen{(x + 0.5f) * sx, (y + 0.5f) * sy};
             const Vec2 p = world ? view.ScreenToWorld(screen) : Vec2{screen.x, -screen.y};
-            remain_[static_cast<size_t>(y) * width_ + x] *= 1.0f - LightAt(l, p);
+            const size_t i = static_cast<size_t>(y) * width_ + x;
+            const float lit = LightAt(l, p);
+            remain_[i] *= 1.0f - lit;
+            if (tinted && lit > 0.0f) {
+                const float w = lit * l.tint.a;
+                tint_[i] = {tint_[i].r + l.tint.r * w, tint_[i].g + l.tint.g * w, tint_[i].b + l.tint.b * w,
+                            tint_[i].a + w};
+            }
         }
     }
 }

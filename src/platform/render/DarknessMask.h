@@ -10,7 +10,8 @@ namespace ks {
 // The darkness layer as an alpha image: for each pixel, how much of the darkness colour covers the
 // scene there. Computed on the CPU at a reduced resolution and stretched over the screen by a backend,
 // so every backend (the software one included) shows the same soft lights. Where lights overlap they
-// add up the way light does: what one leaves dark, the next may clear.
+// add up the way light does: what one leaves dark, the next may clear. A light with a tint also
+// colours what it lights, more the stronger it shines there; tints of overlapping lights mix.
 class DarknessMask {
 public:
     // Fills a `width` x `height` mask covering the whole view. World-space lights go through `view`;
@@ -24,6 +25,9 @@ public:
     uint8_t At(int x, int y) const;
     // Row-major alpha values.
     const std::vector<uint8_t>& alpha() const { return alpha_; }
+    // Colour of pixel (x, y) with its alpha (that of At): the darkness colour, mixed with the tints
+    // of the lights there. Clear outside the mask.
+    Color ColorAt(int x, int y) const;
 
     // How much one light clears at a world point, 0..1.
     static float LightAt(const LightShape& light, Vec2 point);
@@ -34,7 +38,9 @@ private:
     int width_ = 0;
     int height_ = 0;
     std::vector<float> remain_;  // darkness left per pixel, 1 = untouched
+    std::vector<Color> tint_;    // per pixel: tint colours weighted by light, weights summed in .a
     std::vector<uint8_t> alpha_;
+    std::vector<Color> color_;
 };
 
 }  // namespace ks

@@ -69,6 +69,8 @@ struct LightShape {
     bool cone = false;
     float direction = 0.0f;  // degrees, 0 along +x (world) or along the screen's +x
     float angle = 60.0f;     // full opening of a cone in degrees
+    // Colour the light casts on what it lights; `tint.a` its strength (0 leaves the lit area clear).
+    Color tint{1, 1, 1, 0};
 };
 
 // The darkness of a night level: `color` over the whole view, `color.a` its strength, with lights cut in.

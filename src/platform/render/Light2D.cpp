@@ -15,6 +15,8 @@ LightShape Light2D::GetShape() const {
     s.cone = shape == Shape::Cone;
     s.direction = direction + transform().rotation();
     s.angle = std::clamp(coneAngle, 0.0f, 360.0f);
+    s.tint = tint;
+    s.tint.a = std::clamp(tint.a, 0.0f, 1.0f);
     return s;
 }
 

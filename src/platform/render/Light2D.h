@@ -16,6 +16,8 @@ public:
     float softness = 0.3f;    // outer fraction of the radius that fades out
     float coneAngle = 60.0f;  // full opening of a cone, degrees
     float direction = 0.0f;   // cone direction in degrees, added to the object's rotation
+    // Colour cast on the lit area, `tint.a` its strength; 0 (the default) leaves the area clear.
+    Color tint{1, 1, 1, 0};
 
     // The light as the draw list carries it, in world units.
     LightShape GetShape() const;

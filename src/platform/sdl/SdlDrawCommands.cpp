@@ -194,11 +194,11 @@ void SdlRenderer::Impl::DrawDarkness(const DarknessCommand& d, DrawSpace space) 
     void* pixels = nullptr;
     int pitch = 0;
     if (SDL_LockTexture(darkness, nullptr, &pixels, &pitch) != 0) return;
-    const SDL_Color c = ToSdl(d.color);
     for (int y = 0; y < h; ++y) {
         auto* row = static_cast<Uint8*>(pixels) + static_cast<ptrdiff_t>(y) * pitch;
         for (int x = 0; x < w; ++x) {
             Uint8* p = row + x * 4;
+            const SDL_Color c = ToSdl(mask.ColorAt(x, y));
             p[0] = c.r;
             p[1] = c.g;
             p[2] = c.b;

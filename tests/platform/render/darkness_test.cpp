@@ -73,6 +73,46 @@ TEST(DarknessMask, OverlappingLightsClearMoreThanEitherAlone) {
     EXPECT_NEAR(b.At(50, 100), 64, 1);
 }
 
+// A tinted light colours what it lights, more where it shines more; a plain light leaves it clear.
+TEST(DarknessMask, TintedLightColoursWhatItLights) {
+    LightShape red;
+    red.radius = 4;
+    red.softness = 0;
+    red.tint = {1, 0, 0, 0.5f};
+    LightShape plain;
+    plain.center = {0, 6};
+    plain.radius = 2;
+    plain.softness = 0;
+    DarknessCommand dark{{0, 0, 1, 1}, {red, plain}};
+    DarknessMask mask;
+    const ViewTransform view = SmallView();
+    mask.Build(dark, DrawSpace::World, view, 100, 200);
+    const Vec2 lit = view.WorldToScreen({0, 0});
+    const Color c = mask.ColorAt(static_cast<int>(lit.x), static_cast<int>(lit.y));
+    EXPECT_NEAR(c.r, 1.0f, 0.01f);
+    EXPECT_NEAR(c.b, 0.0f, 0.01f);
+    EXPECT_NEAR(c.a, 0.5f, 0.01f);
+    EXPECT_NEAR(mask.At(static_cast<int>(lit.x), static_cast<int>(lit.y)), 128, 1);
+    const Vec2 clear = view.WorldToScreen({0, 6});
+    EXPECT_EQ(mask.At(static_cast<int>(clear.x), static_cast<int>(clear.y)), 0);
+    const Vec2 far = view.WorldToScreen({4, -9});
+    const Color d = mask.ColorAt(static_cast<int>(far.x), static_cast<int>(far.y));
+    EXPECT_EQ(d, (Color{0, 0, 1, 1})) << "darkness untouched by any light keeps its colour";
+}
+
+TEST(NightOverlay, CarriesEachLightsTintIntoTheDrawList) {
+    test::RenderFixture f;
+    f.Make("Night")->AddComponent<NightOverlay>()->color = {0, 0, 0.2f, 0.9f};
+    auto* guard = f.Make("Guard", {0, -3})->AddComponent<Light2D>();
+    guard->shape = Light2D::Shape::Cone;
+    guard->tint = {1, 0.1f, 0.1f, 0.5f};
+    const auto& cmds = f.render.BuildDrawList().commands();
+    ASSERT_EQ(cmds.size(), 1u);
+    const auto& dark = std::get<DarknessCommand>(cmds[0].item);
+    ASSERT_EQ(dark.lights.size(), 1u);
+    EXPECT_EQ(dark.lights[0].tint, guard->tint);
+}
+
 TEST(NightOverlay, CollectsOnlyActiveLightsIntoOneDarknessCommand) {
     test::RenderFixture f;
     auto* night = f.Make("Night")->AddComponent<NightOverlay>();
