@@ -57,9 +57,10 @@ void BuildInGame(ks::GameObject& root) {
     auto* layer = root.AddComponent<InGameCanvasController>();
     LayerCanvasFactory::Configure(*layer, frame, UICanvasKey::INGAME);
     ks::GameObject& c = *frame.contentRoot;
-    // Full-screen flash first, so the buttons draw over it.
-    ks::Image* hurt = Decor(c, "HurtFlash", "", {1080, 1920}, {0, 0});
-    hurt->color = ks::Color{1.0f, 0.1f, 0.1f, 0.5f};
+    // Full-screen flash first, so the buttons draw over it: a red vignette, clear in the middle, so
+    // the soldier and the fight stay in sight while it fades.
+    ks::Image* hurt = Decor(c, "HurtFlash", "fx/hurt_vignette", {1080, 1920}, {0, 0});
+    hurt->color = ks::Color{1.0f, 1.0f, 1.0f, 0.5f};
     layer->imgHurtEffect = hurt;
     layer->btnPause = Btn(c, "BtnPause", "ui/pause", "", {120, 120}, {-450, 850});
     // The pause sprite says it all; an empty label would still be laid out every frame.
