@@ -55,6 +55,40 @@ int RunTour(const fs::path& dir, const fs::path& script, const Tour& tour) {
     return WEXITSTATUS(status);
 }
 
+// Plays a tour in a fresh data folder: its steps' lines, a dump after each; checks every dump
+// against its step and gives the dumps (empty when the run failed). The folder is left for the
+// caller to read (its log) and remove.
+std::vector<nlohmann::json> PlayTour(const Tour& tour, const fs::path& dir) {
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const fs::path script = dir / "tour.txt";
+    {
+        std::ofstream out(script);
+        int n = 0;
+        for (const TourStep& s : tour.steps) {
+            for (const std::string& line : s.lines) out << line << "\n";
+            out << "dump " << (dir / ("step" + std::to_string(n++) + ".json")).string() << "\n";
+        }
+        out << "quit\n";
+    }
+    std::vector<nlohmann::json> dumps;
+    EXPECT_EQ(RunTour(dir, script, tour), 0);
+    int n = 0;
+    for (const TourStep& s : tour.steps) {
+        SCOPED_TRACE(s.name);
+        std::ifstream in(dir / ("step" + std::to_string(n++) + ".json"));
+        if (!in.good()) {
+            ADD_FAILURE() << "no dump";
+            return {};
+        }
+        const nlohmann::json state = nlohmann::json::parse(in);
+        EXPECT_EQ(state["layers"]["Bottom"].dump(), s.bottom);
+        EXPECT_EQ(state["gameplay"]["level"], s.level);
+        dumps.push_back(state);
+    }
+    return dumps;
+}
+
 // A player's tours of the level's screens: pausing, resuming and replaying by the pause screen's
 // buttons and the back key; and a level the bot wins, its end screen, and the next level from it.
 TEST(InLevelTour, ThePauseAndEndScreensLeadWhereTheirButtonsSay) {
@@ -88,34 +122,93 @@ TEST(InLevelTour, ThePauseAndEndScreensLeadWhereTheirButtonsSay) {
     for (const Tour& tour : tours) {
         SCOPED_TRACE(tour.name);
         const fs::path dir = UniqueTestDir("ks_inlevel_tour");
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        const fs::path script = dir / "tour.txt";
-        {
-            std::ofstream out(script);
-            int n = 0;
-            for (const TourStep& s : tour.steps) {
-                for (const std::string& line : s.lines) out << line << "\n";
-                out << "dump " << (dir / ("step" + std::to_string(n++) + ".json")).string() << "\n";
-            }
-            out << "quit\n";
-        }
-        ASSERT_EQ(RunTour(dir, script, tour), 0);
-        int n = 0;
-        double lastSeconds = 0;
-        for (const TourStep& s : tour.steps) {
-            SCOPED_TRACE(s.name);
-            std::ifstream in(dir / ("step" + std::to_string(n++) + ".json"));
-            ASSERT_TRUE(in.good());
-            const nlohmann::json state = nlohmann::json::parse(in);
-            EXPECT_EQ(state["layers"]["Bottom"].dump(), s.bottom);
-            EXPECT_EQ(state["gameplay"]["level"], s.level);
-            lastSeconds = state["gameplay"]["game_seconds"].get<double>();
-        }
+        const std::vector<nlohmann::json> dumps = PlayTour(tour, dir);
+        ASSERT_EQ(dumps.size(), tour.steps.size());
         // Every way out of the pause resumes the game, and the last scene is a fresh level.
-        EXPECT_LT(lastSeconds, 3.5);
+        EXPECT_LT(dumps.back()["gameplay"]["game_seconds"].get<double>(), 3.5);
         fs::remove_all(dir);
     }
+}
+
+// A fresh player opens level 0 on the tutorial and goes through it by its cursor alone: the enemy,
+// the barrel, the point to move to, and "go", each step shown once the one before has had its time.
+TEST(InLevelTour, TheTutorialRunsThroughItsFourCursorTaps) {
+    const std::string tap = "tap BtnTutorialCursor";
+    const std::string shown = "wait-shown BtnTutorialCursor 15";
+    const Tour tour{"the tutorial",
+                    0,
+                    false,
+                    {
+                        {"opened on the tutorial", {"wait 1"}, R"(["TUTORIAL"])", 0},
+                        {"the enemy", {shown, tap, "wait 0.5"}, R"(["TUTORIAL"])", 0},
+                        {"the barrel", {shown, tap, "wait 0.5"}, R"(["TUTORIAL"])", 0},
+                        {"the point to move to", {shown, tap, "wait 0.5"}, R"(["TUTORIAL"])", 0},
+                        {"go", {shown, tap, "wait 0.5"}, R"(["INGAME"])", 0},
+                    }};
+    const fs::path dir = UniqueTestDir("ks_tutorial_tour");
+    const std::vector<nlohmann::json> dumps = PlayTour(tour, dir);
+    fs::remove_all(dir);
+}
+
+// The booster screen of a new level: a booster chosen with no stock is paid in coins, removing it
+// gives them back, and the one chosen at play stays paid for.
+TEST(InLevelTour, TheBoosterScreenPaysRefundsAndPlays) {
+    const Tour tour{
+        "boosters",
+        1,
+        false,
+        {
+            {"the booster screen",
+             {"wait 1", "tap BtnPause", "wait 0.5", "tap BtnPauseReplay", "wait 3"},
+             R"(["INGAME","BOOSTER"])",
+             0},
+            {"chosen", {"tap BoosterHP/BtnChoose", "wait 0.2"}, R"(["INGAME","BOOSTER"])", 0},
+            {"removed", {"tap BoosterHP/BtnRemove", "wait 0.2"}, R"(["INGAME","BOOSTER"])", 0},
+            {"chosen again", {"tap BoosterHP/BtnChoose", "wait 0.2"}, R"(["INGAME","BOOSTER"])", 0},
+            {"played", {"tap BtnBoosterPlay", "wait 0.5"}, R"(["INGAME"])", 0},
+        }};
+    const fs::path dir = UniqueTestDir("ks_booster_tour");
+    const std::vector<nlohmann::json> dumps = PlayTour(tour, dir);
+    fs::remove_all(dir);
+    ASSERT_EQ(dumps.size(), tour.steps.size());
+    const auto coins = [&](size_t step) { return dumps[step]["profile"]["coins"].get<int>(); };
+    const auto stock = [&](size_t step) { return dumps[step]["profile"]["boosters"]["hp"].get<int>(); };
+    ASSERT_EQ(stock(0), 0);
+    const int price = coins(0) - coins(1);
+    EXPECT_GT(price, 0);
+    EXPECT_EQ(coins(2), coins(0));
+    EXPECT_EQ(coins(3), coins(0) - price);
+    EXPECT_EQ(coins(4), coins(0) - price);
+    for (size_t step = 0; step < dumps.size(); ++step) EXPECT_EQ(stock(step), 0) << step;
+}
+
+// A screen opened by a tap is shown in the frame after the tap: the pause screen's line in the log
+// names a frame after the one before the tap and no later than the one the tap ended on.
+TEST(InLevelTour, ATapsScreenIsShownInTheFrameAfterTheTap) {
+    const Tour tour{"pause by a tap",
+                    1,
+                    false,
+                    {
+                        {"playing", {"wait 1"}, R"(["INGAME"])", 1},
+                        {"paused", {"tap BtnPause"}, R"(["INGAME","PAUSE_MENU"])", 1},
+                    }};
+    const fs::path dir = UniqueTestDir("ks_frame_tour");
+    const std::vector<nlohmann::json> dumps = PlayTour(tour, dir);
+    ASSERT_EQ(dumps.size(), tour.steps.size());
+    std::ifstream log(dir / "data" / "korvane.log");
+    ASSERT_TRUE(log.good());
+    const std::string marker = "layer: show PAUSE_MENU at frame ";
+    long shownAt = -1;
+    for (std::string line; std::getline(log, line);) {
+        const size_t at = line.find(marker);
+        if (at != std::string::npos) shownAt = std::stol(line.substr(at + marker.size()));
+    }
+    fs::remove_all(dir);
+    const long before = dumps[0]["frame"].get<long>();
+    const long after = dumps[1]["frame"].get<long>();
+    ASSERT_GE(shownAt, 0) << "no line for the pause screen";
+    EXPECT_GT(shownAt, before);
+    EXPECT_LE(shownAt, after);
 }
 
 }  // namespace
