@@ -11,6 +11,7 @@
 #include "TestDir.h"
 #include "app/App.h"
 #include "platform/core/Log.h"
+#include "platform/render/AssetPaths.h"
 
 namespace ks {
 namespace {
@@ -30,6 +31,7 @@ struct Tour {
     int level;
     bool autoplay;
     std::vector<TourStep> steps;
+    std::string assetsDir = {};  // empty: the shipped content
 };
 
 // Runs the game-play scene headless with the tour's script in a child process (the game's statics
@@ -47,6 +49,7 @@ int RunTour(const fs::path& dir, const fs::path& script, const Tour& tour) {
         o.adsMode = "watch";
         o.scriptPath = script.string();
         o.dataDir = (dir / "data").string();
+        o.assetsDir = tour.assetsDir;
         o.maxSeconds = 600;
         _exit(App(o).Run());
     }
@@ -55,11 +58,10 @@ int RunTour(const fs::path& dir, const fs::path& script, const Tour& tour) {
     return WEXITSTATUS(status);
 }
 
-// Plays a tour in a fresh data folder: its steps' lines, a dump after each; checks every dump
-// against its step and gives the dumps (empty when the run failed). The folder is left for the
-// caller to read (its log) and remove.
+// Plays a tour with a fresh data folder in `dir` (which the caller empties first; it may hold the
+// tour's content): its steps' lines, a dump after each; checks every dump against its step and gives
+// the dumps (empty when the run failed). The folder is left for the caller to read and remove.
 std::vector<nlohmann::json> PlayTour(const Tour& tour, const fs::path& dir) {
-    fs::remove_all(dir);
     fs::create_directories(dir);
     const fs::path script = dir / "tour.txt";
     {
@@ -122,6 +124,7 @@ TEST(InLevelTour, ThePauseAndEndScreensLeadWhereTheirButtonsSay) {
     for (const Tour& tour : tours) {
         SCOPED_TRACE(tour.name);
         const fs::path dir = UniqueTestDir("ks_inlevel_tour");
+        fs::remove_all(dir);
         const std::vector<nlohmann::json> dumps = PlayTour(tour, dir);
         ASSERT_EQ(dumps.size(), tour.steps.size());
         // Every way out of the pause resumes the game, and the last scene is a fresh level.
@@ -146,6 +149,7 @@ TEST(InLevelTour, TheTutorialRunsThroughItsFourCursorTaps) {
                         {"go", {shown, tap, "wait 0.5"}, R"(["INGAME"])", 0},
                     }};
     const fs::path dir = UniqueTestDir("ks_tutorial_tour");
+    fs::remove_all(dir);
     const std::vector<nlohmann::json> dumps = PlayTour(tour, dir);
     fs::remove_all(dir);
 }
@@ -168,6 +172,7 @@ TEST(InLevelTour, TheBoosterScreenPaysRefundsAndPlays) {
             {"played", {"tap BtnBoosterPlay", "wait 0.5"}, R"(["INGAME"])", 0},
         }};
     const fs::path dir = UniqueTestDir("ks_booster_tour");
+    fs::remove_all(dir);
     const std::vector<nlohmann::json> dumps = PlayTour(tour, dir);
     fs::remove_all(dir);
     ASSERT_EQ(dumps.size(), tour.steps.size());
@@ -182,6 +187,55 @@ TEST(InLevelTour, TheBoosterScreenPaysRefundsAndPlays) {
     for (size_t step = 0; step < dumps.size(); ++step) EXPECT_EQ(stock(step), 0) << step;
 }
 
+// A content folder of the shipped content in which every soldier has `hp` hit points, so the
+// level's first enemies bring the player down in seconds.
+fs::path MakeFragileSoldierContent(const fs::path& dir, int hp) {
+    const fs::path shipped = AssetPaths::Root();
+    const fs::path assets = dir / "assets";
+    fs::create_directories(assets);
+    for (const auto& entry : fs::directory_iterator(shipped))
+        if (entry.path().filename() != "catalogue")
+            fs::create_directory_symlink(fs::absolute(entry.path()), assets / entry.path().filename());
+    fs::copy(shipped / "catalogue", assets / "catalogue", fs::copy_options::recursive);
+    const fs::path characters = assets / "catalogue" / "characters.json";
+    nlohmann::json j = nlohmann::json::parse(std::ifstream(characters));
+    for (nlohmann::json& c : j["listDataPlayerShop"]) c["hp"] = hp;
+    std::ofstream(characters) << j.dump(1);
+    return assets;
+}
+
+// A soldier who falls fast while the bot fights: revived once for gems, down again, the loss screen
+// credits what was picked up, and x3 by a video pays twice that on top.
+TEST(InLevelTour, AFragileSoldierIsRevivedByGemsThenLosesAndTriplesTheMoney) {
+    const fs::path dir = UniqueTestDir("ks_fall_tour");
+    fs::remove_all(dir);
+    Tour tour{"revive, fall again, the loss, x3",
+              1,
+              true,
+              {
+                  {"down", {"wait-shown BtnReviveGem 120"}, R"(["INGAME","REVIVE"])", 1},
+                  {"revived by gems", {"tap BtnReviveGem", "wait 1"}, R"(["INGAME"])", 1},
+                  {"down again: the loss", {"wait-shown BtnHome 120"}, R"(["INGAME","END_GAME"])", 1},
+                  {"x3", {"tap BtnWatchVideoX3", "wait 8"}, R"(["INGAME","END_GAME"])", 1},
+              }};
+    tour.assetsDir = MakeFragileSoldierContent(dir, 15).string();
+    const std::vector<nlohmann::json> dumps = PlayTour(tour, dir);
+    ASSERT_EQ(dumps.size(), tour.steps.size());
+    const auto profile = [&](size_t step, const char* what) {
+        return dumps[step]["profile"][what].get<int>();
+    };
+    EXPECT_EQ(profile(1, "gems"), profile(0, "gems") - 20);
+    EXPECT_EQ(profile(1, "coins"), profile(0, "coins"));
+    EXPECT_EQ(dumps[1]["gameplay"]["result"], "none");
+    EXPECT_EQ(dumps[2]["gameplay"]["result"], "lose");
+    // The loss credits the money picked up once; x3 adds two more of it.
+    const int money = profile(2, "coins") - profile(1, "coins");
+    EXPECT_GT(money, 0) << "the bot picked nothing up before the fall";
+    EXPECT_EQ(profile(3, "coins"), profile(2, "coins") + 2 * money);
+    EXPECT_EQ(profile(3, "gems"), profile(1, "gems"));
+    fs::remove_all(dir);
+}
+
 // A screen opened by a tap is shown in the frame after the tap: the pause screen's line in the log
 // names a frame after the one before the tap and no later than the one the tap ended on.
 TEST(InLevelTour, ATapsScreenIsShownInTheFrameAfterTheTap) {
@@ -193,6 +247,7 @@ TEST(InLevelTour, ATapsScreenIsShownInTheFrameAfterTheTap) {
                         {"paused", {"tap BtnPause"}, R"(["INGAME","PAUSE_MENU"])", 1},
                     }};
     const fs::path dir = UniqueTestDir("ks_frame_tour");
+    fs::remove_all(dir);
     const std::vector<nlohmann::json> dumps = PlayTour(tour, dir);
     ASSERT_EQ(dumps.size(), tour.steps.size());
     std::ifstream log(dir / "data" / "korvane.log");
