@@ -12,6 +12,7 @@
 #include "app/App.h"
 #include "platform/core/Log.h"
 #include "platform/render/AssetPaths.h"
+#include "ui/level/Tutorial_UI.h"
 
 namespace ks {
 namespace {
@@ -134,7 +135,8 @@ TEST(InLevelTour, ThePauseAndEndScreensLeadWhereTheirButtonsSay) {
 }
 
 // A fresh player opens level 0 on the tutorial and goes through it by its cursor alone: the enemy,
-// the barrel, the point to move to, and "go", each step shown once the one before has had its time.
+// the barrel, the point to move to, and "go". Each cursor comes back only once the step before has
+// had its time (game time, so the run is the same on every machine).
 TEST(InLevelTour, TheTutorialRunsThroughItsFourCursorTaps) {
     const std::string tap = "tap BtnTutorialCursor";
     const std::string shown = "wait-shown BtnTutorialCursor 15";
@@ -142,16 +144,25 @@ TEST(InLevelTour, TheTutorialRunsThroughItsFourCursorTaps) {
                     0,
                     false,
                     {
-                        {"opened on the tutorial", {"wait 1"}, R"(["TUTORIAL"])", 0},
-                        {"the enemy", {shown, tap, "wait 0.5"}, R"(["TUTORIAL"])", 0},
-                        {"the barrel", {shown, tap, "wait 0.5"}, R"(["TUTORIAL"])", 0},
-                        {"the point to move to", {shown, tap, "wait 0.5"}, R"(["TUTORIAL"])", 0},
-                        {"go", {shown, tap, "wait 0.5"}, R"(["INGAME"])", 0},
+                        {"the enemy", {"wait 1", shown}, R"(["TUTORIAL"])", 0},
+                        {"the barrel", {tap, shown}, R"(["TUTORIAL"])", 0},
+                        {"the point to move to", {tap, shown}, R"(["TUTORIAL"])", 0},
+                        {"go", {tap, shown}, R"(["TUTORIAL"])", 0},
+                        {"played", {tap, "wait 0.5"}, R"(["INGAME"])", 0},
                     }};
     const fs::path dir = UniqueTestDir("ks_tutorial_tour");
     fs::remove_all(dir);
     const std::vector<nlohmann::json> dumps = PlayTour(tour, dir);
     fs::remove_all(dir);
+    ASSERT_EQ(dumps.size(), tour.steps.size());
+    const float delays[] = {Tutorial_UI::kDelayAfterEnemy, Tutorial_UI::kDelayAfterBox,
+                            Tutorial_UI::kDelayAfterMove};
+    for (size_t step = 0; step < 3; ++step) {
+        SCOPED_TRACE(tour.steps[step + 1].name);
+        const double waited =
+            dumps[step + 1]["game_seconds"].get<double>() - dumps[step]["game_seconds"].get<double>();
+        EXPECT_GE(waited, delays[step]);
+    }
 }
 
 // The booster screen of a new level: a booster chosen with no stock is paid in coins, removing it
