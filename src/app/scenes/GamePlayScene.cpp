@@ -69,6 +69,7 @@ UICanvasKey ChooseFirstLayer(ks::Engine& engine, const DataManager& data, int st
                 : PlayerPrefManager::GetDataUserSimple(USER_DATA_SIMPLE::IS_WATCHED_TUTORIAL) == 1;
     const int level = startLevel >= 0 ? startLevel : current;
     const bool tutorialDue = level == 0 && !played;
+    // GetData gives a copy: the name is copied out of it, not referred to.
     const std::string tutorial = LayerTemplates::GetData().GetTemplate(UICanvasKey::TUTORIAL);
     if (tutorialDue && !tutorial.empty() && engine.templates().Has(tutorial)) return UICanvasKey::TUTORIAL;
     return UICanvasKey::INGAME;

@@ -35,6 +35,7 @@ void BoosterButton::UpdateState() {
     Show(objChoose, isBeChooses);
     Show(objNotChoose, !isBeChooses);
     if (btnRemove) btnRemove->gameObject().SetActive(isBeChooses);
+    if (btnOnClick) btnOnClick->gameObject().SetActive(!isBeChooses);
     if (isBeChooses) return;
     const UserProfileController* profile = dataGlobal ? dataGlobal->userProfile : nullptr;
     const int stock = profile ? BoosterChoice::Stock(*profile, boosterType) : 0;

@@ -45,7 +45,9 @@ BoosterButton* BuildCard(ks::GameObject& panel, const CardDef& def) {
     AddText(root, "Label", def.label, 40, {380, 60}, {0, -5});
 
     ks::GameObject* free = ks::UiFactory::CreateElement(root, "NotChosen", {400, 470});
-    ks::Button* choose = ks::UiFactory::CreateButton(*free, "BtnChoose", "ui/button_green", "", {300, 100});
+    // The choose and remove buttons sit right under the booster, where scripts find them
+    // ("BoosterHP/BtnChoose"); the booster shows the one its state calls for.
+    ks::Button* choose = ks::UiFactory::CreateButton(root, "BtnChoose", "ui/button_green", "", {300, 100});
     LayerCanvasFactory::Place(choose->gameObject(), {0, -150});
     button->btnOnClick = ks::Ref<ks::Button>(choose);
     button->txtPrice =

@@ -195,6 +195,10 @@ TEST_F(BoosterScreen, TheCardShowsStockPriceOrChosen) {
     EXPECT_TRUE(hp.objChoose->activeSelf());
     EXPECT_FALSE(hp.objNotChoose->activeSelf());
     EXPECT_TRUE(hp.btnRemove->gameObject().activeSelf());
+    EXPECT_FALSE(hp.btnOnClick->gameObject().activeSelf());
+    hp.OnClickRemove();
+    EXPECT_TRUE(hp.btnOnClick->gameObject().activeSelf());
+    EXPECT_FALSE(hp.btnRemove->gameObject().activeSelf());
 }
 
 TEST_F(BoosterScreen, TheStageCaptionCountsFromOne) {

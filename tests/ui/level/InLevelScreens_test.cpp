@@ -62,10 +62,16 @@ TEST_F(Revival, TheCountdownEndsOnlyWhenNoChoiceBroughtThePlayerBack) {
         Seconds(3.5f);
         auto* revive = dynamic_cast<UI_Revival*>(ui->GetLayer(UICanvasKey::REVIVE));
         ASSERT_NE(revive, nullptr);
+        const ks::Ref<UI_Revival> kept(revive);
         Seconds(1.0f);
         ASSERT_TRUE(FindButton(revive, c.button)->Press());
         // Long enough for any video to end and any late payout window to close.
         Seconds(25.0f);
+        // The choice itself ends the countdown, not only the screen going away: switched on again
+        // (as a screen left running through a closing would be), it counts no further.
+        ASSERT_TRUE(kept);
+        kept->gameObject().SetActive(true);
+        Seconds(1.0f + static_cast<float>(UI_Revival::timeWait));
         EXPECT_EQ(gm->IsPlayerDead(), !c.revived);
         EXPECT_EQ(WasShown(*ui, UICanvasKey::END_GAME), c.endScreen);
         if (c.gems == 100) {
