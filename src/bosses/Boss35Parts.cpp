@@ -103,10 +103,12 @@ void AddBoss3(ks::GameObject& boss) {
 }
 
 void AddBoss5(ks::GameObject& boss) {
-    Launcher<Boss3_Rocket>(boss, "LauncherLeft", {-0.8f, -0.3f}, 6);
-    Launcher<Boss3_Rocket>(boss, "LauncherRight", {0.8f, -0.3f}, 6);
+    Launcher<Boss3_Rocket>(boss, "LauncherLeft", {-0.3f, -0.3f}, 6);
+    Launcher<Boss3_Rocket>(boss, "LauncherRight", {0.3f, -0.3f}, 6);
     Launcher<Boss5_IceCicle>(boss, "IceLauncher", {0.0f, -0.8f}, 6);
-    CircleArea(boss, "DashArea", {0.0f, 0.0f}, 1.1f);
+    // The dash stops on the soldier's body, so its area reaches past the boss's own.
+    const ks::CircleCollider2D* body = boss.GetComponent<ks::CircleCollider2D>();
+    CircleArea(boss, "DashArea", {0.0f, 0.0f}, (body ? body->radius() : 1.0f) + 0.5f);
     ks::GameObject& fx = Child(boss, "DashEffect", {0.0f, 0.0f});
     Look(fx, "fx/smoke_0", {1.6f, 1.6f});
     fx.SetActive(false);

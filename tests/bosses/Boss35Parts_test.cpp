@@ -15,6 +15,7 @@
 #include "bosses/boss5/AI_Action_Boss5_Rocket.h"
 #include "bosses/boss5/Boss5_IceCicle.h"
 #include "combat/CombatTemplates.h"
+#include "combat/Projectile.h"
 #include "platform/framework/AIBrain.h"
 #include "platform/framework/DamageOnTouch.h"
 #include "platform/physics/Collider.h"
@@ -22,7 +23,7 @@
 namespace bosses_test {
 namespace {
 
-// The boss at template `index` in the test level, fighting a player standing above it.
+// The boss at template `index` in the test level, fighting a player standing below it.
 class BossThreeFiveFight : public BossFixture, public ::testing::WithParamInterface<int> {
 protected:
     BossThreeFiveFight() {
@@ -33,7 +34,7 @@ protected:
     ks::Character* Fight() {
         ks::Character* boss = StartWithBoss();
         if (!boss) return nullptr;
-        boss->transform().SetPosition(Player()->transform().position() + ks::Vec2{0, -4});
+        boss->transform().SetPosition(Player()->transform().position() + ks::Vec2{0, 4});
         gm->EnableBoss();
         return boss;
     }
@@ -81,6 +82,41 @@ TEST_P(BossThreeFiveFight, EveryAttackHasItsPartsAndTheyHurt) {
         ASSERT_FALSE(salvo->Rockets.empty());
         for (auto& r : salvo->Rockets) ExpectArea(r.Get(), "rocket", salvo->DataRocket.Damage);
     }
+}
+
+// Each attack, fought against a soldier standing before the boss, hurts it at least once (the
+// soldier is healed after each hit so the fight goes on). A hit is put down to the attack under way,
+// or to the one just ended for shots still in the air.
+TEST_P(BossThreeFiveFight, EveryAttackWoundsTheSoldierStandingBeforeIt) {
+    ks::Character* boss = Fight();
+    ASSERT_NE(boss, nullptr);
+    ks::Health* health = Player()->gameObject().GetComponent<ks::Health>();
+    ASSERT_NE(health, nullptr);
+    const std::vector<std::string> attacks =
+        GetParam() == 2 ? std::vector<std::string>{"Beam", "Barrage", "Tentacle"}
+                        : std::vector<std::string>{"Dash", "Ice", "TurningBarrage", "Salvo"};
+    std::set<std::string> hurtBy, seen;
+    std::set<int> shotKinds;
+    std::string last;
+    for (int i = 0; i < 2400 && hurtBy.size() < attacks.size(); ++i) {
+        const int before = health->currentHealth;
+        Step(0.05f);
+        const std::string now = boss->brain()->currentStateName();
+        if (now != "Think" && now != "Wait") last = now;
+        seen.insert(now);
+        for (Projectile* p : engine.scene().FindObjectsOfType<Projectile>())
+            if (p->owner() == &boss->gameObject()) shotKinds.insert(p->indexBullet);
+        if (health->currentHealth < before) {
+            hurtBy.insert(last);
+            health->ReceiveHealth(health->maximumHealth);
+        }
+    }
+    for (const std::string& a : attacks) {
+        EXPECT_TRUE(seen.count(a)) << a << " was never chosen";
+        EXPECT_TRUE(hurtBy.count(a)) << a << " never hurt the soldier";
+    }
+    // A boss shot goes back to the pool it came from, not to the soldier's bullets.
+    EXPECT_EQ(shotKinds, (std::set<int>{GetParam() == 2 ? 5 : 6}));
 }
 
 INSTANTIATE_TEST_SUITE_P(BossesThreeAndFive, BossThreeFiveFight, ::testing::Values(2, 4));
