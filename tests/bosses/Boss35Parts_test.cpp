@@ -119,6 +119,28 @@ TEST_P(BossThreeFiveFight, EveryAttackWoundsTheSoldierStandingBeforeIt) {
     EXPECT_EQ(shotKinds, (std::set<int>{GetParam() == 2 ? 5 : 6}));
 }
 
+// Killed in the middle of each attack, the boss leaves no damage area live behind it.
+TEST_P(BossThreeFiveFight, KilledMidAttackItLeavesNothingThatHurts) {
+    ks::Character* boss = Fight();
+    ASSERT_NE(boss, nullptr);
+    const std::string attack = GetParam() == 2 ? "Tentacle" : "Dash";
+    ks::Health* health = Player()->gameObject().GetComponent<ks::Health>();
+    bool live = false;
+    for (int i = 0; i < 2400 && !live; ++i) {
+        Step(0.05f);
+        health->ReceiveHealth(health->maximumHealth);
+        if (boss->brain()->currentStateName() != attack) continue;
+        for (ks::Collider* c : boss->gameObject().GetComponentsInChildren<ks::Collider>(false))
+            live |= c->enabled() && c->gameObject().GetComponent<ks::DamageOnTouch>() != nullptr;
+    }
+    ASSERT_TRUE(live) << attack << " never switched its area on";
+    boss->gameObject().GetComponent<ks::Health>()->Kill();
+    for (int i = 0; i < 4; ++i) Step(0.05f);
+    for (ks::Collider* c : boss->gameObject().GetComponentsInChildren<ks::Collider>(false))
+        EXPECT_FALSE(c->enabled() && c->gameObject().GetComponent<ks::DamageOnTouch>())
+            << c->gameObject().name;
+}
+
 INSTANTIATE_TEST_SUITE_P(BossesThreeAndFive, BossThreeFiveFight, ::testing::Values(2, 4));
 
 }  // namespace
