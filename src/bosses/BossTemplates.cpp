@@ -3,6 +3,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
+#include "bosses/Boss35Parts.h"
 #include "bosses/BossController.h"
 #include "bosses/BossRecordReader.h"
 #include "bosses/BossRegistry.h"
@@ -15,9 +16,11 @@
 
 namespace {
 
-void AddBoss(ks::GameObject& root, const std::shared_ptr<const nlohmann::json>& brain,
+void AddBoss(ks::GameObject& root, int indexBoss, const std::shared_ptr<const nlohmann::json>& brain,
              const std::string& path) {
     root.AddComponent<BossController>();
+    // The attack pieces first: the brain's params name them.
+    Boss35Parts::AddFor(root, indexBoss);
     if (!brain) return;
     std::string error;
     if (!BossRegistry::Factory().Build(root, *brain, &error)) {
@@ -46,7 +49,8 @@ void BossTemplates::Register(ks::Engine& engine, const DataResourceInGame& resou
             brain = std::make_shared<const nlohmann::json>(std::move(parsed));
         // The controller announces the end of the level; the plain listener would announce it twice.
         t.RemovePart(resources.listBoss[i], CharacterTemplates::kBossDeathPart);
-        t.AddPart(resources.listBoss[i], kPart,
-                  [brain, path](ks::GameObject& root) { AddBoss(root, brain, path); });
+        t.AddPart(resources.listBoss[i], kPart, [i, brain, path](ks::GameObject& root) {
+            AddBoss(root, static_cast<int>(i), brain, path);
+        });
     }
 }

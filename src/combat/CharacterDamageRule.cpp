@@ -4,8 +4,10 @@
 #include "level/CharacterStat.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Transform.h"
 #include "platform/framework/Character.h"
 #include "platform/framework/Health.h"
+#include "presentation/BubbleNumber.h"
 
 int CharacterDamageRule::Compute(const Inputs& in) {
     const int reduced = ((100 - in.percentDamageReduce) * in.damage) / 100;
@@ -36,6 +38,10 @@ void CharacterDamageRule::Install(ks::Health& health) {
     ks::Ref<ks::Health> self(&health);
     health.damageRule = [self](int damage, ks::GameObject* instigator) {
         const ks::Character* c = self ? self->gameObject().GetComponent<ks::Character>() : nullptr;
-        return c ? DamageFor(*c, damage, instigator) : damage;
+        const int taken = c ? DamageFor(*c, damage, instigator) : damage;
+        // Every hit shows what it took, over the one it hit.
+        if (self && taken > 0)
+            BubbleNumber::Spawn(taken, self->transform().position() + ks::Vec2{0.0f, 1.0f});
+        return taken;
     };
 }

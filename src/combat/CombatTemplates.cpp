@@ -22,6 +22,7 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SortingLayers.h"
 #include "platform/render/SpriteRenderer.h"
+#include "presentation/BubbleNumber.h"
 
 namespace {
 
@@ -193,6 +194,8 @@ void AddSoldierCombat(ks::GameObject& root) {
 void CombatTemplates::Register(ks::Engine& engine, const DataResourceInGame& resources) {
     RegisterWeaponsAndProjectiles(engine, resources);
     engine.templates().Register(kReticle, BuildReticle);
+    if (!resources.bubbleNumber.empty())
+        engine.templates().Register(resources.bubbleNumber, BubbleNumber::BuildTemplate);
     if (!resources.followObjectTillDeath.empty())
         engine.templates().Register(resources.followObjectTillDeath, FollowObjectTillDeath::BuildFog);
     auto& t = engine.templates();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "BossFixture.h"
+#include "bosses/Boss35Parts.h"
 #include "bosses/BossCalculators.h"
 #include "bosses/BossRecordReader.h"
 #include "bosses/BossRegistry.h"
@@ -243,6 +244,8 @@ TEST(BossRecords, TheShippedBrainsAndRecordsBuild) {
         const nlohmann::json brain = BossRecordReader::LoadFile(BossTemplates::BrainPath(i), &error);
         ASSERT_FALSE(brain.is_null()) << error;
         ks::GameObject* boss = engine.scene().CreateObject("Boss");
+        // As on the boss template: the attack pieces the brain names come first.
+        Boss35Parts::AddFor(*boss, i);
         EXPECT_NE(BossRegistry::Factory().Build(*boss, brain, &error), nullptr) << i << ": " << error;
     }
 }

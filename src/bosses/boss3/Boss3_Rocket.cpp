@@ -18,6 +18,8 @@ void Boss3_Rocket::Fire(int i, int n) {
     if (!shot) return;
     Projectile* p = shot->GetComponent<Projectile>();
     if (!p) return;
+    // Hidden, it goes back to the pool it came from, not to the soldier's bullets.
+    p->indexBullet = indexBulletShoot;
     randomSpreadDirection = Boss3Rules::SpreadOf(i, n, SpreadZ, RandomSpread, engine().random());
     const Boss3Rules::Shot s = Boss3Rules::ShotOf(transform().rotation(), randomSpreadDirection);
     shot->transform().SetPosition(transform().position());

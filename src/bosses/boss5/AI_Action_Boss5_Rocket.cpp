@@ -1,10 +1,13 @@
 #include "bosses/boss5/AI_Action_Boss5_Rocket.h"
 
 #include "bosses/BossAttackParts.h"
+#include "bosses/boss3/Boss3Rules.h"
 #include "bosses/boss5/Boss5Rules.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
+#include "platform/framework/DamageOnTouch.h"
+#include "platform/framework/StraightProjectile.h"
 
 void AI_Action_Boss5_Rocket::Initialization() {
     timeDelay = DataRocket.timeDelay;
@@ -16,6 +19,12 @@ void AI_Action_Boss5_Rocket::Initialization() {
         r->transform().SetLocalRotation(0.0f);
         Rockets.emplace_back(r);
     }
+    for (auto& r : Rockets)
+        if (ks::GameObject* o = r.Get())
+            for (ks::DamageOnTouch* d : o->GetComponentsInChildren<ks::DamageOnTouch>(true)) {
+                d->owner = &gameObject();
+                d->damageCaused = DataRocket.Damage;
+            }
 }
 
 void AI_Action_Boss5_Rocket::OnEnterState() {
@@ -55,6 +64,11 @@ void AI_Action_Boss5_Rocket::Launch(ks::GameObject& rocket) {
     const ks::GameObject* base = Gunbase.Get();
     rocket.transform().SetPosition(base ? base->transform().position() : transform().position());
     rocket.transform().SetRotation(transform().rotation());
+    // A rocket that flies on its own leaves the way the boss faces.
+    if (ks::StraightProjectile* flight = rocket.GetComponent<ks::StraightProjectile>()) {
+        const Boss3Rules::Shot shot = Boss3Rules::ShotOf(transform().rotation(), 0.0f);
+        flight->SetDirection(shot.direction, shot.rotation);
+    }
     rocket.SetActive(true);
 }
 
