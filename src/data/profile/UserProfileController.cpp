@@ -71,7 +71,7 @@ void UserProfileController::Init(DataManager* controller) {
 }
 
 void UserProfileController::RenewDay() {
-    DayPlayCounter day(std::string(PlayerPrefManager::keyDayPlayCounterMain));
+    DayPlayCounter day{std::string(PlayerPrefManager::keyDayPlayCounterMain)};
     if (day.IsNextDayCome()) {
         const int played = PlayerPrefManager::GetDataUserSimple(USER_DATA_SIMPLE::DAY_PLAY, 1);
         PlayerPrefManager::SetDataUserSimple(USER_DATA_SIMPLE::DAY_PLAY,
