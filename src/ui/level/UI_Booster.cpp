@@ -12,6 +12,7 @@
 #include "platform/ui/Text.h"
 #include "ui/layers/UICanvasController.h"
 #include "ui/level/BoosterButton.h"
+#include "ui/lobby/LobbyController.h"
 
 WhereMyBoosterNow UI_Booster::whereMyBoosterNow = WhereMyBoosterNow::LobbyScene;
 bool UI_Booster::isChoosesHP = false;
@@ -159,5 +160,6 @@ void UI_Booster::AcceptGoToShopInLobby() {
         if (button && button->isBeChooses) button->OnClickRemove();
     }
     Close();
-    ks::Log::Info("boosters: the lobby's cash shop is not in this build yet");
+    UICanvasController* ui = controller ? controller.Get() : UICanvasController::Instance;
+    if (LobbyController* lobby = ui ? ui->GetLayer<LobbyController>() : nullptr) lobby->MoveToCashShop();
 }

@@ -42,13 +42,6 @@ public:
 // The settings tab: the music and sound mute toggles.
 class UISettingController : public AbsTabLobby {};
 
-// The shop tab; the shop fills it. The section hooks scroll to the gem or cash offers once it does.
-class ShopController : public AbsTabLobby {
-public:
-    virtual void MoveToGemSection() {}
-    virtual void MoveToCashSection() {}
-};
-
 // The upgrade tab; the equipment screens fill it. It already carries the button that opens the
 // character selection.
 class UIUpgadeController : public AbsTabLobby {

@@ -5,6 +5,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "ui/common/BaseDataUserUIShow.h"
+#include "ui/equipment/ShopController.h"
 #include "ui/layers/UICanvasController.h"
 #include "ui/lobby/AbsTabLobby.h"
 #include "ui/lobby/TabViewController.h"

@@ -19,6 +19,8 @@
 #include "platform/ui/UiInputReceiver.h"
 #include "ui/common/DataUserShowValue.h"
 #include "ui/common/MuteButton.h"
+#include "ui/equipment/ShopController.h"
+#include "ui/equipment/ShopTemplates.h"
 #include "ui/layers/LayerCanvasFactory.h"
 #include "ui/layers/LayerTemplates.h"
 #include "ui/lobby/AbsTabLobby.h"
@@ -134,7 +136,7 @@ void BuildMap(ks::GameObject& content) {
 
 void BuildOtherTabs(ks::GameObject& content, LobbyController& lobby) {
     auto* shop = AddTabPage<ShopController>(content, 0, "Shop");
-    Label(shop->gameObject(), "Note", "Offers arrive soon", 48, {900, 80}, {0, 0});
+    ShopTemplates::BuildShopTab(*shop);
     auto* upgrade = AddTabPage<UIUpgadeController>(content, 1, "Upgrade");
     ks::Button* change = ks::UiFactory::CreateButton(upgrade->gameObject(), "BtnChangeSoldier",
                                                      "ui/button_blue", "Change soldier", {560, 140});
@@ -241,6 +243,7 @@ void BuildLobby(ks::GameObject& root) {
     LayerCanvasFactory::Place(*top, {0, 960 - kTopBar / 2});
     CurrencyBox(*top, "CoinBox", "icons/cash", USER_DATA_SIMPLE::COIN, -270);
     CurrencyBox(*top, "GemBox", "icons/gems", USER_DATA_SIMPLE::DIAMOND, 270);
+    ShopTemplates::AddGoShopButtons(*top);
     BuildTabBar(content, *lobby, *pages);
 }
 
@@ -251,4 +254,5 @@ void LobbyTemplates::Register(ks::Engine& engine) {
     LayerTemplates::SetTemplate(UICanvasKey::CANVAS_LOBBY, kLobby);
     ChooseCharacterTemplate::Register(engine, kChooseCharacter);
     LayerTemplates::SetTemplate(UICanvasKey::CHOOSE_CHARACTER, kChooseCharacter);
+    ShopTemplates::Register(engine);
 }
