@@ -32,4 +32,5 @@ void CashElement::SetAffordable(bool affordable) {
     const ks::Color tint = affordable ? ks::Color::White() : kGrey;
     if (imgCard) imgCard->color = tint;
     if (imgPack) imgPack->color = tint;
+    if (imgPricePlate) imgPricePlate->SetSprite(affordable ? "ui/button_yellow" : "ui/button_grey");
 }

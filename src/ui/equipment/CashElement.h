@@ -26,6 +26,8 @@ public:
     ks::Ref<ks::Image> imgPack;
     // The card's background, greyed when the pack is out of reach.
     ks::Ref<ks::Image> imgCard;
+    // The price plate: yellow when the pack can be paid, grey when not.
+    ks::Ref<ks::Image> imgPricePlate;
 
     // A tap calls `controller->PerchaseCash(index)`; `controller` must outlive the element.
     void Init(IPurchaseCash* controller, int index);

@@ -65,6 +65,7 @@ CashElement* ShopCards::MakeCashCard(ks::Transform& parent, ks::Vec2 size) {
     element->txtTittle = Label(root, "TxtTittle", "", 40, {size.x - 20, 56}, {0, -size.y * 0.11f});
     ks::Image* plate = ks::UiFactory::CreateImage(root, "PricePlate", "ui/button_yellow", {size.x - 30, 74});
     plate->raycastTarget = false;
+    element->imgPricePlate = plate;
     LayerCanvasFactory::Place(plate->gameObject(), {0, -size.y / 2 + 52});
     Icon(plate->gameObject(), "GemIcon", "icons/gems", {44, 44}, {-size.x * 0.25f, 0});
     element->txtPrice =

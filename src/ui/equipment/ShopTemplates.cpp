@@ -183,7 +183,7 @@ void ShopTemplates::AddGoShopButtons(ks::GameObject& topBar) {
             if (child->gameObject().name != b.box) continue;
             ks::Button* plus =
                 ks::UiFactory::CreateButton(child->gameObject(), b.name, "ui/plus", "", {76, 76});
-            LayerCanvasFactory::Place(plus->gameObject(), {165, 0});
+            LayerCanvasFactory::Place(plus->gameObject(), {200, 0});
             auto* go = plus->gameObject().AddComponent<ButtonGoShop>();
             go->btnEvent = plus;
             go->goToShopType = b.type;
