@@ -13,6 +13,8 @@
 #include "platform/services/LocalAdsService.h"
 #include "platform/services/LocalAnalyticsService.h"
 #include "platform/services/LocalStoreService.h"
+#include "ui/equipment/ShopTrade.h"
+#include "ui/layers/UICanvasController.h"
 
 namespace ks {
 
@@ -66,8 +68,13 @@ void ServicesSystem::StartStoreWhenReady() {
                                                      PurchaseGrants::Build(*DataManager::instance->dataShop));
     iap_->SetUnclaimedHandler([](const std::string& id) {
         // No screen is waiting (it closed, or the purchase came after a restart): the goods are
-        // granted already; the log says so until the layer manager shows the thank-you popup.
-        Log::Info("store: " + id + " granted with no screen waiting; Thannk you for you purchase!");
+        // granted already; the player is told what came.
+        const DataManager* data = DataManager::instance;
+        if (!data || !data->dataShop) return;
+        const ShopMessage message = ShopTrade::ForUnclaimedDelivery(id, *data->dataShop);
+        Log::Info("store: " + id + " granted with no screen waiting; " + message.text);
+        if (UICanvasController::Instance)
+            UICanvasController::Instance->ShowPopUpWarning(message.title, message.text);
     });
     IAPPackController::store = iap_.get();
     iap_->InitializePurchasing(ProductDefine::arr);

@@ -1,5 +1,6 @@
 #include "ui/equipment/ShopTrade.h"
 
+#include "data/catalogue/CatalogueIds.h"
 #include "data/catalogue/DataShopController.h"
 #include "data/profile/StringHelper.h"
 #include "data/profile/UserProfileController.h"
@@ -47,6 +48,14 @@ ShopMessage ShopTrade::ForShopDelivery(const std::string& productId, const DataS
 
 ShopMessage ShopTrade::ForOfferDelivery() {
     return {ShopTexts::kCongratulation, ShopTexts::kOfferText};
+}
+
+ShopMessage ShopTrade::ForUnclaimedDelivery(const std::string& productId, const DataShopController& shop) {
+    const int index = ProductDefine::IndexOf(productId);
+    for (indexInappProduct offer :
+         {indexInappProduct::START_OFFER, indexInappProduct::IAP_PACK_1, indexInappProduct::IAP_PACK_2})
+        if (index == static_cast<int>(offer)) return ForOfferDelivery();
+    return ForShopDelivery(productId, shop);
 }
 
 int ShopTrade::GemPackOfProduct(const DataShopController& shop, int productIndex) {

@@ -53,6 +53,9 @@ public:
     static ShopMessage ForShopDelivery(const std::string& productId, const DataShopController& shop);
     // The offer popup's thanks, for its three products.
     static ShopMessage ForOfferDelivery();
+    // The message of a product granted with no screen waiting for it (it closed, or the delivery
+    // came after a restart): the offer thanks for the offer popup's products, else as the shop.
+    static ShopMessage ForUnclaimedDelivery(const std::string& productId, const DataShopController& shop);
     // The index of the gem pack selling product `productIndex`, or -1.
     static int GemPackOfProduct(const DataShopController& shop, int productIndex);
     // The store's price text of a product index ("" when the store is not ready or lacks it).
