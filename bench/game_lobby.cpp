@@ -96,7 +96,7 @@ void BM_FramesFromTapToShownTab(benchmark::State& state) {
     for (auto _ : state) {
         ks::UiAutomation::FindElement(s.engine, "TabButton_0")->GetComponent<ks::Button>()->Press();
         frames = 0;
-        while (!ks::UiAutomation::IsShown(s.engine, "Tab_0/Note") && frames < 100) {
+        while (!ks::UiAutomation::IsShown(s.engine, "GemPack_0") && frames < 100) {
             s.engine.Step(1.0f / 30.0f);
             ++frames;
         }
