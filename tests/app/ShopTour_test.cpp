@@ -204,5 +204,22 @@ TEST_F(ShopTour, TheOfferPopupWithTheStarterThenWithAPack) {
     EXPECT_EQ(second["layers"]["Bottom"], nlohmann::json::array({"CANVAS_LOBBY"}));
 }
 
+// A slow gem pack when the game quits before it comes: at the next start the store delivers it,
+// it is granted once and the player is told which pack came, with no shop open.
+TEST_F(ShopTour, ASlowGemPackAcrossARestartIsGrantedOnceAndAnnounced) {
+    const nlohmann::json first =
+        Play(std::string(kToShop) + "tap GemPack_1\nwait 1\n", {.scene = "Lobby", .store = "slow"});
+    ASSERT_TRUE(first.contains("profile"));
+    EXPECT_EQ(first["profile"]["gems"], 100);
+    const nlohmann::json second =
+        Play("wait-shown PopUpContent 5\nwait 0.5\n", {.scene = "Lobby", .store = "slow"});
+    ASSERT_TRUE(second.contains("profile"));
+    EXPECT_EQ(second["profile"]["gems"], 400);
+    EXPECT_EQ(second["layers"]["Bottom"], nlohmann::json::array({"CANVAS_LOBBY", "POPUP"}));
+    const nlohmann::json third = Play("wait 4\n", {.scene = "Lobby", .store = "slow"});
+    EXPECT_EQ(third["profile"]["gems"], 400);
+    EXPECT_EQ(third["layers"]["Bottom"], nlohmann::json::array({"CANVAS_LOBBY"}));
+}
+
 }  // namespace
 }  // namespace ks

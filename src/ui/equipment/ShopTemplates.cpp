@@ -36,11 +36,11 @@ struct PackageDef {
 // Offer package i sells DataConfig::packageIndexInApp[i]; the details say what the catalogue's
 // package grants.
 const PackageDef kPackages[] = {
-    {"Package One", "5 of each booster\n2000 cash", "icons/booster_hp"},
+    {"Package One", "5 of each\nbooster\n2000 cash", "icons/booster_hp"},
     {"Package Two", "10 new crates", "icons/chest_new"},
-    {"Package Three", "5 health, 5 damage\n1000 cash", "icons/booster_dmg"},
-    {"Package Four", "5 armor, 5 speed\n1000 cash", "icons/booster_armor"},
-    {"Starter Offer", "300 gems, 10000 cash\n5 new crates", "icons/gem_pack_2"},
+    {"Package Three", "5 health\n5 damage\n1000 cash", "icons/booster_dmg"},
+    {"Package Four", "5 armor\n5 speed\n1000 cash", "icons/booster_armor"},
+    {"Starter Offer", "300 gems\n10000 cash\n5 crates", "icons/gem_pack_2"},
 };
 
 ks::GameObject* Slot(ks::GameObject& parent, const std::string& name, ks::Vec2 at) {
