@@ -60,8 +60,11 @@ void ShopController::StartLayer() {
                                                                              {&btnBuyDamage, &kBoosterDamage},
                                                                              {&btnBuyArmor, &kBoosterArmor},
                                                                              {&btnBuyMS, &kBoosterMS}};
-    for (const auto& [button, offer] : boosters)
-        if (*button) (*button)->onClick.AddListener([this, offer] { OnClickBuyBooster(*offer); });
+    for (const auto& booster : boosters) {
+        const BoosterOffer* offer = booster.second;
+        if (*booster.first)
+            (*booster.first)->onClick.AddListener([this, offer] { OnClickBuyBooster(*offer); });
+    }
     const DataShopController* shop = Shop();
     if (shop && cashElementTemplate && shopView) {
         for (size_t i = 0; i < shop->listCashPack.size(); ++i) {
