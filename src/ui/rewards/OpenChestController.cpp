@@ -17,6 +17,7 @@
 #include "platform/ui/UiSkeleton.h"
 #include "ui/common/BaseDataUserUIShow.h"
 #include "ui/layers/UICanvasController.h"
+#include "ui/rewards/RewardDraw.h"
 
 ChestPayment OpenChestController::nextPayment_ = ChestPayment::None;
 
@@ -165,11 +166,7 @@ ks::Routine OpenChestController::I_OpenChest(ChestPayment payment) {
 }
 
 void OpenChestController::ShowRewardOf(const RewardData& reward) {
-    const DataManager* data = DataManager::instance;
-    if (imgAvatar && data) {
-        imgAvatar->SetSprite(data->dataResource.GetBaseDataIcon(reward.IndexReward).value_or(""));
-        imgAvatar->preserveAspect = true;
-    }
+    if (imgAvatar) imgAvatar->SetSprite(RewardDraw::IconOf(reward.IndexReward));
     if (txtAmountReward) txtAmountReward->SetText("x" + std::to_string(reward.amount));
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "data/profile/DataManager.h"
 #include "data/profile/UserProfileController.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -52,4 +53,10 @@ void RewardDraw::Grant(UserProfileController& profile, const RewardData& reward,
     const long long amount = static_cast<long long>(reward.amount) * factor;
     profile.UpdateBaseItem(reward.IndexReward,
                            static_cast<int>(std::clamp<long long>(amount, -2147483647LL, 2147483647LL)));
+}
+
+std::string RewardDraw::IconOf(USER_DATA_SIMPLE kind) {
+    if (kind == USER_DATA_SIMPLE::AMOUNT_CRATE_NEW) return "icons/chest_new";
+    const DataManager* data = DataManager::instance;
+    return data ? data->dataResource.GetBaseDataIcon(kind).value_or("") : "";
 }

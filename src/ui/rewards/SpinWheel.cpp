@@ -120,8 +120,7 @@ void SpinWheel::UpdateSpin() {
             listAmountReward[i]->SetText(has ? "x" + std::to_string(spinWheelRewards[i].items.amount) : "");
         if (i < listImageReward.size() && listImageReward[i]) {
             std::string icon = i < icons.size() ? icons[i] : "";
-            if (icon.empty() && has && data)
-                icon = data->dataResource.GetBaseDataIcon(spinWheelRewards[i].items.IndexReward).value_or("");
+            if (icon.empty() && has) icon = RewardDraw::IconOf(spinWheelRewards[i].items.IndexReward);
             listImageReward[i]->SetSprite(icon);
         }
     }

@@ -66,7 +66,7 @@ void BuildLobbyButtons(ks::GameObject& root) {
     auto* map = root.GetComponentInChildren<MainLobbyController>(true);
     if (!map) return;
     ks::GameObject& page = map->gameObject();
-    ks::Image* img = Picture(page, "BtnSpinWheel", "icons/spin", {140, 140}, {440, 20});
+    ks::Image* img = Picture(page, "BtnSpinWheel", "icons/spin", {140, 140}, {440, -40});
     img->raycastTarget = true;
     auto* button = img->gameObject().AddComponent<ks::Button>();
     Label(img->gameObject(), "Caption", "Wheel", 34, {180, 50}, {0, -80});
@@ -78,7 +78,7 @@ void BuildLobbyButtons(ks::GameObject& root) {
     // The chest button carries the count of chests that can be opened (a waiting free one counts).
     if (!map->btnOpenCrateNew) return;
     ks::GameObject& chest = map->btnOpenCrateNew->gameObject();
-    ks::Image* badge = Picture(chest, "ChestBadge", "ui/badge", {60, 60}, {50, 50});
+    ks::Image* badge = Picture(chest, "ChestBadge", "ui/panel_dark", {64, 56}, {52, 52});
     Label(badge->gameObject(), "TxtChestCount", "0", 34, {60, 60}, {0, 0})
         ->gameObject()
         .AddComponent<CrateShowValue>();
@@ -88,7 +88,7 @@ void BuildLobbyButtons(ks::GameObject& root) {
 
 void RewardsTemplates::BuildSpinWheel(ks::GameObject& root) {
     LayerCanvasFactory::Frame frame;
-    frame.contentRoot = LayerCanvasFactory::BuildLayerRoot(root, 0.7f);
+    frame.contentRoot = LayerCanvasFactory::BuildLayerRoot(root, 0.85f);
     auto* layer = root.AddComponent<SpinWheel>();
     LayerCanvasFactory::Configure(*layer, frame, UICanvasKey::SPINNING);
     ks::GameObject& content = *frame.contentRoot;
