@@ -29,11 +29,11 @@ constexpr int kRewardsPerRow = 2;
 
 // A reward element with the children UI_ItemElement fills (icon, amount, first-time mark).
 UI_ItemElement* ItemElement(ks::GameObject& parent, const std::string& name, ks::Vec2 at) {
-    ks::Image* frame = ks::UiFactory::CreateImage(parent, name, "ui/slot", {130, 130});
+    ks::Image* frame = ks::UiFactory::CreateImage(parent, name, "ui/slot", {104, 104});
     frame->raycastTarget = false;
     LayerCanvasFactory::Place(frame->gameObject(), at);
-    Picture(frame->gameObject(), DataResource::kItemIcon, "", {96, 96}, {0, 8});
-    Label(frame->gameObject(), DataResource::kItemAmount, "", 36, {150, 50}, {0, -52});
+    Picture(frame->gameObject(), DataResource::kItemIcon, "", {84, 84}, {0, 0});
+    Label(frame->gameObject(), DataResource::kItemAmount, "", 32, {150, 40}, {0, -70}, kBody);
     Picture(frame->gameObject(), DataResource::kItemFirstTime, "ui/star", {44, 44}, {48, 48})
         ->gameObject()
         .SetActive(false);
@@ -126,7 +126,7 @@ void RewardsTemplates::BuildOnlineBonus(ks::GameObject& root) {
         for (int r = 0; r < kRewardsPerRow; ++r)
             element->listElementReward.emplace_back(
                 ItemElement(row->gameObject(), "Reward_" + std::to_string(r),
-                            {-60.0f + 150.0f * static_cast<float>(r), 8}));
+                            {-60.0f + 150.0f * static_cast<float>(r), 14}));
         element->objReceived =
             &Picture(row->gameObject(), "ObjReceived", "ui/check", {90, 90}, {340, 0})->gameObject();
         element->objNotReceived =
