@@ -9,6 +9,7 @@
 #include "data/timers/DayPlayCounter.h"
 #include "data/timers/PlayTimeRecorder.h"
 #include "monetization/AdManager.h"
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/storage/Settings.h"
 #include "platform/ui/Button.h"
@@ -112,6 +113,11 @@ void OnlineBonusController::UpdateEachSecond() {
 
 void OnlineBonusController::Update() {
     KorvaneSoldierCanvas::Update();
+    realTick_ -= engine().time().unscaledDeltaTime;
+    if (realTick_ <= 0.0f) {
+        realTick_ = 1.0f;
+        UpdateEachSecond();
+    }
     const bool pending = AdManager::instance && AdManager::instance->IsRewardPending();
     if (pending == lastPending_) return;
     lastPending_ = pending;

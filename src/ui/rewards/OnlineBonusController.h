@@ -44,6 +44,8 @@ public:
     void StartLayer() override;
     void ShowLayer() override;
     void UpdateEachSecond() override;
+    // The once-a-second tick runs on real time, so a paused game never freezes the label.
+    void FixedUpdate() override {}
     void Update() override;
 
     void OnClickClaim();
@@ -57,4 +59,5 @@ private:
     void MarkRows();
     void ShowTime();
     bool lastPending_ = false;
+    float realTick_ = 1.0f;
 };

@@ -53,6 +53,14 @@ void PopUpOpenCrateController::HideLayer() {
     DropCounter();
 }
 
+void PopUpOpenCrateController::Update() {
+    KorvaneSoldierCanvas::Update();
+    realTick_ -= engine().time().unscaledDeltaTime;
+    if (realTick_ > 0.0f) return;
+    realTick_ = 1.0f;
+    UpdateEachSecond();
+}
+
 void PopUpOpenCrateController::UpdateEachSecond() {
     RefreshCountdown();
 }

@@ -36,6 +36,9 @@ public:
     void ShowLayer() override;
     void HideLayer() override;
     void UpdateEachSecond() override;
+    // The once-a-second tick runs on real time, so a paused game never freezes the countdown.
+    void FixedUpdate() override {}
+    void Update() override;
 
     void UpdateNormalOpenState();
     void UpdateFreeState();
@@ -47,4 +50,5 @@ private:
     void OnTimerDone();
     void RefreshCountdown();
     void DropCounter();
+    float realTick_ = 1.0f;
 };
