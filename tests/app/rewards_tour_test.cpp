@@ -56,9 +56,9 @@ int Count(const fs::path& analytics, const std::string& event) {
 }
 
 // The reward screens as a player goes through them, by their element names: the chest popup's free
-// opening, open again and by gems; the free opening back an hour later; the wheel's free spin and
-// video spin, only the video spin on the same day and the free one the next; the online bonus's
-// claim and doubled claim; and after a level, the end screen's chest opening and the lobby opening
+// opening, open again and by gems; the free opening back an hour later; the online bonus's claim and
+// doubled claim; the wheel's free spin and video spin, only the video spin on the same day and the
+// free one the next; and after a level, the end screen's chest opening and the lobby opening
 // the bonus by itself. The script fails (exit code 2) at the first element that is not there.
 TEST(RewardsTour, ChestsWheelAndOnlineBonusThroughTheirButtons) {
     const fs::path dir = UniqueTestDir("ks_rewards_tour");
@@ -79,10 +79,12 @@ TEST(RewardsTour, ChestsWheelAndOnlineBonusThroughTheirButtons) {
         seed(USER_DATA_SIMPLE::AMOUNT_FREE_SPIN_TODAY, 5);
         seed(USER_DATA_SIMPLE::AMOUNT_KEY_OPEN_NEW_CRATE, 3);
         seed(USER_DATA_SIMPLE::IS_WATCHED_TUTORIAL, 1);
+        seed(USER_DATA_SIMPLE::TIME_PLAY_SAVED, 600);
     }
     const std::string d = dir.string() + "/";
     const std::string script =
-        "wait-shown BtnOpenCrateNew\nwait 1\n"
+        // 0. Ten minutes were played today: the lobby opens the online bonus by itself.
+        "wait-shown BtnOnlineClose 3\nwait 0.5\ntap BtnOnlineClose\nwait 1\n"
         // 1. The chest popup: the free opening, open again (the held chest), by gems, back.
         "tap BtnOpenCrateNew\nwait-shown ObjFreeOpen 3\ntap BtnOpenByVideo\nwait-shown BtnChestBack 10\n"
         "tap BtnOpenAgain\nwait 0.3\ntap BtnOpenInstant\nwait-shown BtnChestBack 10\n"
@@ -93,7 +95,17 @@ TEST(RewardsTour, ChestsWheelAndOnlineBonusThroughTheirButtons) {
         // 2. An hour later the free opening is back.
         "clock-forward 3600\nwait 2\ntap BtnOpenCrateNew\nwait-shown ObjFreeOpen 3\ntap BtnCrateClose\nwait "
         "1\n"
-        // 3. The wheel: the free spin, the video spin, close; the same day only the video spin,
+        // 3. Five more minutes of play: claim (5 minutes), then the doubled claim (15 minutes)
+        // after the video.
+        "wait 300\ntap BtnTaskOnline\nwait 1.5\ntap BtnClaim\nwait 1\n"
+        "dump " +
+        d +
+        "claim.json\n"
+        "tap BtnClaimX2\nwait 8\n"
+        "dump " +
+        d +
+        "double.json\ntap BtnOnlineClose\nwait 1\n"
+        // 4. The wheel: the free spin, the video spin, close; the same day only the video spin,
         // the next day the free spin again.
         "tap BtnSpinWheel\nwait-shown BtnSpin 2\ntap BtnSpin\nwait-shown BtnSpinVideo 20\ntap BtnSpinVideo\n"
         "wait 20\ntap BtnSpinClose\nwait 1\n"
@@ -102,19 +114,10 @@ TEST(RewardsTour, ChestsWheelAndOnlineBonusThroughTheirButtons) {
         "wheel.json\n"
         "tap BtnSpinWheel\nwait-shown BtnSpinVideo 2\ntap BtnSpinClose\nwait 1\n"
         "clock-forward 86400\nwait 2\ntap BtnSpinWheel\nwait-shown BtnSpin 2\ntap BtnSpinClose\nwait 1\n"
-        // 4. The new day's bonus starts from nothing (shown once to see it); five minutes of play:
-        // claim; fifteen: the doubled claim after the video.
-        "tap BtnTaskOnline\nwait-shown BtnOnlineClose 2\ntap BtnOnlineClose\nwait 1\n"
-        "wait 300\ntap BtnTaskOnline\nwait 1.5\ntap BtnClaim\nwait 1\n"
-        "dump " +
-        d +
-        "claim.json\n"
-        "wait 600\ntap BtnClaimX2\nwait 8\n"
-        "dump " +
-        d +
-        "double.json\ntap BtnOnlineClose\nwait 900\n"
-        // 5. A level: its end screen's chest goes into an opening; back home with 30 minutes played,
-        // the lobby opens the bonus by itself.
+        // The new day's bonus starts from nothing (shown once to see it); five minutes of play.
+        "tap BtnTaskOnline\nwait-shown BtnOnlineClose 2\ntap BtnOnlineClose\nwait 300\n"
+        // 5. A level: its end screen's chest goes into an opening; back home with the new day's
+        // first checkpoint reached, the lobby opens the bonus by itself.
         "tap LevelButton_0\nwait-shown BtnBoosterPlay 5\nwait 0.6\ntap BtnBoosterPlay\n"
         "wait-shown BtnPopUpAccept 300\nwait 0.5\ntap BtnPopUpAccept\nwait-shown BtnChestBack 10\n"
         "dump " +
@@ -143,7 +146,8 @@ TEST(RewardsTour, ChestsWheelAndOnlineBonusThroughTheirButtons) {
     auto opened = Settings::Open(data.string());
     ASSERT_TRUE(opened.store);
     EXPECT_TRUE(opened.store->HasKey(std::string(SpinWheel::keySpinWheelFreeDay)));
-    EXPECT_EQ(opened.store->GetInt(std::string(PlayerPrefManager::keyOnlineTaskSaveIndexReward)), 2);
+    EXPECT_EQ(opened.store->GetInt(std::string(PlayerPrefManager::keyOnlineTaskSaveIndexReward)), 0)
+        << "the new day started the checkpoints again";
     fs::remove_all(dir);
 }
 
