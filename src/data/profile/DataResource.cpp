@@ -106,10 +106,6 @@ std::optional<std::string> DataResource::GetBaseDataIcon(USER_DATA_SIMPLE kind) 
             return sprMoney;
         case USER_DATA_SIMPLE::DIAMOND:
             return sprDiamond;
-        case USER_DATA_SIMPLE::KEY_CRATE_NORMAL:
-            return sprKeyNormal;
-        case USER_DATA_SIMPLE::KEY_CRATE_MILITARY:
-            return sprKeyMilitary;
         case USER_DATA_SIMPLE::BOOSTER_HP:
             return sprBoosterHP;
         case USER_DATA_SIMPLE::BOOSTER_DMG:

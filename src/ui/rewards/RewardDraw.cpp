@@ -58,5 +58,9 @@ void RewardDraw::Grant(UserProfileController& profile, const RewardData& reward,
 std::string RewardDraw::IconOf(USER_DATA_SIMPLE kind) {
     if (kind == USER_DATA_SIMPLE::AMOUNT_CRATE_NEW) return "icons/chest_new";
     const DataManager* data = DataManager::instance;
-    return data ? data->dataResource.GetBaseDataIcon(kind).value_or("") : "";
+    if (!data) return "";
+    // The data resource gives icons for currencies and boosters only; a prize of keys shows its key.
+    if (kind == USER_DATA_SIMPLE::KEY_CRATE_NORMAL) return data->dataResource.sprKeyNormal;
+    if (kind == USER_DATA_SIMPLE::KEY_CRATE_MILITARY) return data->dataResource.sprKeyMilitary;
+    return data->dataResource.GetBaseDataIcon(kind).value_or("");
 }

@@ -23,7 +23,8 @@ public:
     // whose weights sum to 0, draws nothing and logs it with `what` naming the table.
     static std::optional<int> Draw(const std::vector<SpinWheelReward>& table, ks::Random& random,
                                    const char* what);
-    // The icon a reward shows: the data resource's icon of its kind, the chest for a chest.
+    // The icon a reward shows: the data resource's icon of its kind, its key for keys, the chest
+    // for a chest.
     static std::string IconOf(USER_DATA_SIMPLE kind);
     // Adds the reward to the profile (inside the caller's transaction when one is open).
     static void Grant(UserProfileController& profile, const RewardData& reward, int factor = 1);
