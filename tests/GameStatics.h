@@ -17,6 +17,7 @@
 #include "ui/lobby/LobbyController.h"
 #include "ui/lobby/TabViewButtonElement.h"
 #include "ui/lobby/TabViewController.h"
+#include "ui/rewards/OpenChestController.h"
 
 // Puts every static of the game (and of the platform beneath it) back as a fresh process has it:
 // the singletons, the game-over count, the last level's end state, the booster choices, box taps
@@ -39,6 +40,7 @@ inline void ResetGameStatics() {
     LobbyController::ResetStatics();
     TabViewController::ResetStatics();
     TabViewButtonElement::ResetStatics();
+    OpenChestController::ResetStatics();
     AnalyticHelper::SetSink({});
     AnalyticHelper::SetScreenSink({});
 }

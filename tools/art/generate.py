@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Regenerate every image under assets/sprites, assets/tiles and assets/ui.
 
-Usage: python3 tools/art/generate.py [group ...]   (groups: guns items fx tiles ui lobby; default all)
+Usage: python3 tools/art/generate.py [group ...]   (groups: guns items fx tiles ui lobby rewards; default all)
 The output depends only on this code: every random choice comes from a fixed seed.
 """
 
@@ -41,6 +41,7 @@ def main(groups):
         "tiles": run("tiles", os.path.join(ASSETS, "tiles")),
         "ui": run("ui", saver("ui"), os.path.join(ASSETS, "ui")),
         "lobby": run("lobby", saver("sprites")),
+        "rewards": run("rewards", saver("sprites"), ASSETS),
     }
     for name in groups or list(steps):
         print("art:", name)

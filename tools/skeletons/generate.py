@@ -804,10 +804,53 @@ def boss_5():
     return r
 
 
+def chest():
+    """The reward chest, seen from the front: a body, a lid hinged at its back edge and a lock. It
+    rocks while waiting ("idle"), throws its lid up with a glow ("open", raising "open" as the lid
+    clears the body) and then breathes light ("opened", a loop)."""
+    r = Rig("chest")
+    wood, band, gold = "9a5a2a", "5a3418", "f6c445"
+    r.bone("root")
+    r.bone("body", "root")
+    r.bone("lid", "body", y=0.28)
+    r.bone("glow", "body", y=0.3)
+    r.slot("glow", "glow")
+    r.attach("glow", "glow", circle(0.55, "fff2b8a0", segments=28))
+    r.slot("shadow", "root", "shadow", ellipse_shape(0.62, 0.12, 0.0, -0.46, "00000055"))
+    r.slot("body", "body", "body", rect(1.2, 0.74, wood, y=-0.1))
+    r.slot("body_band", "body", "band", rect(1.22, 0.1, band, y=0.12))
+    r.slot("body_edge_l", "body", "edge", rect(0.1, 0.74, band, x=-0.52, y=-0.1))
+    r.slot("body_edge_r", "body", "edge", rect(0.1, 0.74, band, x=0.52, y=-0.1))
+    r.slot("lid", "lid", "lid", rect(1.26, 0.34, shade(wood, 1.15), y=0.17))
+    r.slot("lid_band", "lid", "band", rect(1.28, 0.08, band, y=0.3))
+    r.slot("lock", "body", "lock", rect(0.2, 0.24, gold, y=0.18))
+    r.slot("lock_hole", "body", "hole", circle(0.04, "3a2410", y=0.16, segments=10))
+    r.event("open")
+    r.anim("idle", 1.2, bones={
+        "body": {"rotate": keys("rotate", [(0, 0), (0.15, -4), (0.3, 4), (0.45, -3), (0.6, 0), (1.2, 0)]),
+                 "scale": keys("scale", [(0, (1, 1)), (0.6, (1.04, 0.96)), (1.2, (1, 1))])}})
+    r.anim("open", 0.8, events=[(0.35, "open")], bones={
+        "body": {"scale": keys("scale", [(0, (1, 1)), (0.2, (1.12, 0.86)), (0.35, (0.94, 1.08)), (0.8, (1, 1))])},
+        "lid": {"translate": keys("translate", [(0, (0, 0)), (0.2, (0, 0)), (0.35, (0, 0.42)), (0.8, (0.05, 0.5))]),
+                "rotate": keys("rotate", [(0, 0), (0.2, 0), (0.35, 24), (0.8, 32)])}},
+        slots={"glow": {"attachment": [{"time": 0, "name": None}, {"time": 0.33, "name": "glow"}]}})
+    r.anim("opened", 1.0, bones={
+        "lid": {"translate": keys("translate", [(0, (0.05, 0.5)), (1.0, (0.05, 0.5))]),
+                "rotate": keys("rotate", [(0, 32), (0.5, 30), (1.0, 32)])},
+        "glow": {"scale": keys("scale", [(0, (1, 1)), (0.5, (1.25, 1.25)), (1.0, (1, 1))])}},
+        slots={"glow": {"attachment": [{"time": 0, "name": "glow"}]}})
+    return r
+
+
+def ellipse_shape(rx, ry, x, y, color):
+    return poly(ellipse(rx, ry, x, y), color)
+
+
 def all_rigs():
     rigs = [soldier(n, look) for n, look in PLAYERS.items()]
     rigs += [soldier(n, look) for n, look in ENEMIES.items()]
     rigs += [boss_1(), boss_2(), boss_3(), boss_4(), boss_5()]
+    rigs.append(chest())
     return rigs
 
 

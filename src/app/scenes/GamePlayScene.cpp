@@ -35,6 +35,7 @@
 #include "ui/level/InLevelLayerTemplates.h"
 #include "ui/level/Tutorial_UI.h"
 #include "ui/level/UI_Booster.h"
+#include "ui/rewards/RewardsTemplates.h"
 
 namespace {
 
@@ -127,6 +128,7 @@ void RegisterGamePlayScene(ks::Engine& engine) {
     NinjaTemplates::Register(engine, resources, shop.get());
     LayerTemplates::Register(engine);
     InLevelLayerTemplates::Register(engine);
+    RewardsTemplates::Register(engine);
     UI_Booster::RegisterTemplate(engine);
     Tutorial_UI::RegisterTemplate(engine);
     SoundRequestPlayer::Register(engine, ks::AssetPaths::Resolve("audio"));

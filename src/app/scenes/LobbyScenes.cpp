@@ -20,6 +20,7 @@
 #include "ui/layers/LayerTemplates.h"
 #include "ui/lobby/LobbyTemplates.h"
 #include "ui/lobby/StartSceneManager.h"
+#include "ui/rewards/RewardsTemplates.h"
 
 namespace {
 
@@ -71,6 +72,7 @@ void BuildLobby(ks::Engine& engine) {
 void RegisterLobbyScenes(ks::Engine& engine) {
     LayerTemplates::Register(engine);
     LobbyTemplates::Register(engine);
+    RewardsTemplates::Register(engine);
     if (!engine.templates().Has(SoundRequestPlayer::kTemplate))
         SoundRequestPlayer::Register(engine, ks::AssetPaths::Resolve("audio"));
     engine.templates().Register(kStartManager,

@@ -20,6 +20,7 @@
 #include "ui/layers/UICanvasController.h"
 #include "ui/level/LevelExit.h"
 #include "ui/level/UI_ItemElement.h"
+#include "ui/rewards/OpenChestController.h"
 
 GameOverState GameoverController::state = GameOverState::WIN;
 
@@ -157,7 +158,8 @@ void GameoverController::EnableInterac() {
 }
 
 void GameoverController::OnClickOpenCrate() {
-    if (UICanvasController* ui = UICanvasController::Instance) ui->ShowLayer(UICanvasKey::OPEN_CHEST);
+    // The opening takes the chest together with the reward it draws.
+    OpenChestController::Open(ChestPayment::HeldChest);
 }
 
 void GameoverController::OnClickWatchVideo() {

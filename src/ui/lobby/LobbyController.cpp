@@ -9,6 +9,7 @@
 #include "ui/layers/UICanvasController.h"
 #include "ui/lobby/AbsTabLobby.h"
 #include "ui/lobby/TabViewController.h"
+#include "ui/rewards/OnlineBonusController.h"
 
 bool LobbyController::IsAllowShowPopUp = false;
 
@@ -38,13 +39,26 @@ void LobbyController::StartLayer() {
 
 void LobbyController::ShowLayer() {
     KorvaneSoldierCanvas::ShowLayer();
-    if (!IsAllowShowPopUp) return;
-    IsAllowShowPopUp = false;
     auto* tweens = engine().GetSystem<ks::TweenManager>();
+    if (!IsAllowShowPopUp) {
+        if (!OnlineBonusController::IsHaveRewardToReceived()) return;
+        if (!tweens) return ShowOnLinePopUp();
+        tweens->DelayedCall(kPopUpDelay, [self = ks::Ref<LobbyController>(this)] {
+            if (self) self->ShowOnLinePopUp();
+        });
+        return;
+    }
+    IsAllowShowPopUp = false;
     if (!tweens) return ShowIAPPopUp();
     tweens->DelayedCall(kPopUpDelay, [self = ks::Ref<LobbyController>(this)] {
         if (self) self->ShowIAPPopUp();
     });
+}
+
+void LobbyController::ShowOnLinePopUp() {
+    UICanvasController* ui = UICanvasController::Instance;
+    if (!ui || ui->data.GetTemplate(UICanvasKey::TASK_ONLINE_POPUP).empty()) return;
+    ui->ShowLayer(UICanvasKey::TASK_ONLINE_POPUP);
 }
 
 void LobbyController::ShowIAPPopUp() {

@@ -54,5 +54,7 @@ public:
 
 private:
     void ShowIAPPopUp();
+    // The online bonus, when a checkpoint is waiting.
+    void ShowOnLinePopUp();
     ShopController* Shop() const;
 };
