@@ -17,6 +17,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
+#include "ui/equipment/EquipmentTemplates.h"
 #include "ui/layers/LayerTemplates.h"
 #include "ui/lobby/LobbyTemplates.h"
 #include "ui/lobby/StartSceneManager.h"
@@ -71,6 +72,7 @@ void BuildLobby(ks::Engine& engine) {
 void RegisterLobbyScenes(ks::Engine& engine) {
     LayerTemplates::Register(engine);
     LobbyTemplates::Register(engine);
+    EquipmentTemplates::Register(engine);
     if (!engine.templates().Has(SoundRequestPlayer::kTemplate))
         SoundRequestPlayer::Register(engine, ks::AssetPaths::Resolve("audio"));
     engine.templates().Register(kStartManager,

@@ -48,13 +48,3 @@ public:
     virtual void MoveToGemSection() {}
     virtual void MoveToCashSection() {}
 };
-
-// The upgrade tab; the equipment screens fill it. It already carries the button that opens the
-// character selection.
-class UIUpgadeController : public AbsTabLobby {
-public:
-    // Opens CHOOSE_CHARACTER.
-    ks::Ref<ks::Button> btnChangeSoldier;
-
-    void StartLayer() override;
-};
