@@ -22,18 +22,18 @@
 namespace {
 
 const ks::Color kDark = ks::Color::FromBytes(60, 46, 34);
-const char* const kSlotCaptions[] = {"Gun", "Hat", "Shirt", "Shoes", "Gloves", "Glasses"};
 constexpr float kRowHeight = 108.0f;
 
-ks::Button* AddButton(ks::GameObject& parent, const std::string& name, const char* sprite, const std::string& caption,
-                      ks::Vec2 size, ks::Vec2 at) {
+ks::Button* AddButton(ks::GameObject& parent, const std::string& name, const char* sprite,
+                      const std::string& caption, ks::Vec2 size, ks::Vec2 at) {
     ks::Button* b = ks::UiFactory::CreateButton(parent, name, sprite, caption, size);
     LayerCanvasFactory::Place(b->gameObject(), at);
     return b;
 }
 
 TabItemElement* BuildRow(ks::Transform& parent) {
-    ks::Image* bg = ks::UiFactory::CreateImage(parent.gameObject(), "ItemRow", "ui/panel_light", {1040, kRowHeight});
+    ks::Image* bg =
+        ks::UiFactory::CreateImage(parent.gameObject(), "ItemRow", "ui/panel", {1040, kRowHeight});
     ks::GameObject& row = bg->gameObject();
     auto* e = row.AddComponent<TabItemElement>();
     ks::Image* chosen = ks::UiFactory::CreateImage(row, "Chosen", "ui/slot_selected", {1040, kRowHeight});
@@ -41,19 +41,20 @@ TabItemElement* BuildRow(ks::Transform& parent) {
     e->objBeChoosing = &chosen->gameObject();
     e->imgSprItem = ks::UiFactory::CreateImage(row, "Icon", "", {170, 90});
     LayerCanvasFactory::Place(e->imgSprItem->gameObject(), {-420, 0});
-    e->btnInfo = AddButton(row, "BtnInfo", "ui/button_blue", "i", {60, 60}, {-320, 20});
-    ks::Text* text = ks::UiFactory::CreateText(row, "TxtDescription", "", 30, {470, 100});
-    text->color = kDark;
+    e->btnInfo = AddButton(row, "BtnInfo", "ui/button_blue", "", {64, 64}, {-330, -22});
+    BrowserBuilder::Label(e->btnInfo->gameObject(), "Caption", "i", 40, {60, 60}, {0, 4});
+    ks::Text* text = ks::UiFactory::CreateText(row, "TxtDescription", "", 23, {440, 104});
+    text->color = ks::Color::FromBytes(255, 244, 214);
     text->alignment = ks::TextAnchor::MiddleLeft;
-    LayerCanvasFactory::Place(text->gameObject(), {-40, 0});
+    LayerCanvasFactory::Place(text->gameObject(), {-55, 0});
     e->txtDescription = text;
     e->btnEquip = AddButton(row, "BtnEquip", "ui/button_green", "Equip", {240, 84}, {370, 0});
     ks::GameObject* equipped = ks::UiFactory::CreateElement(row, "ObjEquipped", {240, 84});
     LayerCanvasFactory::Place(*equipped, {370, 0});
     ks::Image* check = ks::UiFactory::CreateImage(*equipped, "Check", "ui/check", {60, 60});
     LayerCanvasFactory::Place(check->gameObject(), {-85, 0});
-    BrowserBuilder::Label(*equipped, "Caption", "Equipped", 36, {180, 80}, {30, 0},
-                          ks::Color::FromBytes(40, 130, 40));
+    BrowserBuilder::Label(*equipped, "Caption", "Equipped", 32, {200, 80}, {35, 0},
+                          ks::Color::FromBytes(140, 236, 110));
     equipped->SetActive(false);
     e->objEquipped = equipped;
     e->btnBuy = AddButton(row, "BtnBuy", "ui/button_yellow", "", {240, 84}, {370, 0});
@@ -62,7 +63,8 @@ TabItemElement* BuildRow(ks::Transform& parent) {
     LayerCanvasFactory::Place(cash->gameObject(), {-80, 0});
     e->txtPriceBuy = BrowserBuilder::Label(e->btnBuy->gameObject(), "TxtPrice", "0", 38, {160, 70}, {30, 0});
     e->btnTryByWatchVideo = AddButton(row, "BtnTry", "ui/button_blue", "", {110, 84}, {190, 0});
-    ks::Image* video = ks::UiFactory::CreateImage(e->btnTryByWatchVideo->gameObject(), "Icon", "ui/video", {70, 60});
+    ks::Image* video =
+        ks::UiFactory::CreateImage(e->btnTryByWatchVideo->gameObject(), "Icon", "ui/video", {70, 60});
     video->preserveAspect = true;
     return e;
 }
@@ -72,34 +74,36 @@ void BuildSlot(ks::GameObject& parent, EquipmentBrowser& browser, int i, ks::Vec
     LayerCanvasFactory::Place(frame->gameObject(), at);
     auto* slot = frame->gameObject().AddComponent<ButtonEquipmentElement>();
     slot->btnOnClick = frame->gameObject().AddComponent<ks::Button>();
-    ks::Image* back = ks::UiFactory::CreateImage(frame->gameObject(), "Background", "ui/panel_light", {110, 110});
+    ks::Image* back =
+        ks::UiFactory::CreateImage(frame->gameObject(), "Background", "ui/panel_light", {110, 110});
     back->color = ks::Color{1, 1, 1, 0.35f};
     slot->objBackgroudItem = &back->gameObject();
     DataResource art;
-    slot->imgItem = ks::UiFactory::CreateImage(frame->gameObject(), "Icon", art.listImageTypeItem[static_cast<size_t>(i)],
-                                               {110, 90});
+    slot->imgItem = ks::UiFactory::CreateImage(frame->gameObject(), "Icon",
+                                               art.listImageTypeItem[static_cast<size_t>(i)], {110, 90});
     slot->imgItem->preserveAspect = true;
-    ks::Image* chosen = ks::UiFactory::CreateImage(frame->gameObject(), "Chosen", "ui/slot_selected", {130, 130});
+    ks::Image* chosen =
+        ks::UiFactory::CreateImage(frame->gameObject(), "Chosen", "ui/slot_selected", {130, 130});
     chosen->gameObject().SetActive(false);
     slot->objectBeChooses = &chosen->gameObject();
     ks::Image* badge = ks::UiFactory::CreateImage(frame->gameObject(), "Badge", "ui/badge", {50, 50});
     LayerCanvasFactory::Place(badge->gameObject(), {52, 52});
     slot->txtAmount = BrowserBuilder::Label(badge->gameObject(), "TxtAmount", "0", 30, {50, 50}, {0, 0});
     slot->objPanelAmount = &badge->gameObject();
-    BrowserBuilder::Label(frame->gameObject(), "Caption", kSlotCaptions[i], 26, {140, 34}, {0, -82});
     browser.arrayButtonEquipElement[static_cast<size_t>(i)] = slot;
 }
 
 void BuildTab(ks::GameObject& parent, EquipmentBrowser& browser, int i, float y) {
     const float x = -412.5f + 165.0f * static_cast<float>(i);
-    ks::Image* bg = ks::UiFactory::CreateImage(parent, "TypeTab_" + std::to_string(i), "ui/tab_off", {150, 66});
+    ks::Image* bg =
+        ks::UiFactory::CreateImage(parent, "TypeTab_" + std::to_string(i), "ui/tab_off", {150, 66});
     LayerCanvasFactory::Place(bg->gameObject(), {x, y});
     bg->gameObject().AddComponent<ks::Button>();
     auto* tab = bg->gameObject().AddComponent<ButtonTab>();
     tab->sizeScale = 1.1f;
     DataResource art;
-    ks::Image* icon = ks::UiFactory::CreateImage(bg->gameObject(), "Icon", art.listImageTypeItem[static_cast<size_t>(i)],
-                                                 {90, 48});
+    ks::Image* icon = ks::UiFactory::CreateImage(bg->gameObject(), "Icon",
+                                                 art.listImageTypeItem[static_cast<size_t>(i)], {90, 48});
     icon->preserveAspect = true;
     tab->objChildHighLight = &icon->gameObject();
     browser.listButtonChangeTabItem[static_cast<size_t>(i)] = tab;
@@ -153,8 +157,8 @@ ShowValueChangeController* BuildStatChange(ks::GameObject& parent, ks::Vec2 at) 
 
 }  // namespace
 
-ks::Text* BrowserBuilder::Label(ks::GameObject& parent, const std::string& name, const std::string& text, float size,
-                                ks::Vec2 box, ks::Vec2 at, ks::Color color) {
+ks::Text* BrowserBuilder::Label(ks::GameObject& parent, const std::string& name, const std::string& text,
+                                float size, ks::Vec2 box, ks::Vec2 at, ks::Color color) {
     ks::Text* t = ks::UiFactory::CreateText(parent, name, text, size, box);
     t->color = color;
     t->bold = true;
@@ -180,8 +184,8 @@ EquipmentBrowser* BrowserBuilder::Build(ks::GameObject& parent, float height) {
         const float x = i < 3 ? -330.0f : 330.0f;
         BuildSlot(parent, *browser, i, {x, top - 95 - 150.0f * static_cast<float>(i % 3)});
     }
-    browser->btnChangeSoldier = AddButton(parent, "BtnChangeSoldier", "ui/button_blue", "Change soldier", {400, 96},
-                                          {-250, top - 530});
+    browser->btnChangeSoldier = AddButton(parent, "BtnChangeSoldier", "ui/button_blue", "Change soldier",
+                                          {400, 96}, {-250, top - 530});
     browser->btnFuse = AddButton(parent, "BtnFuse", "ui/button_yellow", "Fuse", {400, 96}, {250, top - 530});
     for (int i = 0; i < 6; ++i) BuildTab(parent, *browser, i, top - 640);
     ks::GameObject* rows = ks::UiFactory::CreateElement(parent, "Items", {1080, 900});

@@ -14,8 +14,8 @@ class Text;
 namespace BrowserBuilder {
 
 // A bold label placed in its parent.
-ks::Text* Label(ks::GameObject& parent, const std::string& name, const std::string& text, float size, ks::Vec2 box,
-                ks::Vec2 at, ks::Color color = ks::Color::FromBytes(255, 244, 214));
+ks::Text* Label(ks::GameObject& parent, const std::string& name, const std::string& text, float size,
+                ks::Vec2 box, ks::Vec2 at, ks::Color color = ks::Color::FromBytes(255, 244, 214));
 // The browser on `parent` (1080 wide, `height` tall, centred): preview, slots, buttons, tabs, rows.
 EquipmentBrowser* Build(ks::GameObject& parent, float height);
 

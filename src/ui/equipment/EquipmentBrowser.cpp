@@ -62,7 +62,8 @@ void EquipmentBrowser::StartBrowser(DataManager* data) {
     LoadCharacterSkin();
     if (btnChangeSoldier)
         btnChangeSoldier->onClick.AddListener([] {
-            if (UICanvasController::Instance) UICanvasController::Instance->ShowLayer(UICanvasKey::CHOOSE_CHARACTER);
+            if (UICanvasController::Instance)
+                UICanvasController::Instance->ShowLayer(UICanvasKey::CHOOSE_CHARACTER);
         });
     if (btnFuse)
         btnFuse->onClick.AddListener([] {
@@ -128,7 +129,8 @@ void EquipmentBrowser::UpdateSlotsAndTabs() {
             slot->SetBeChoose(i == currentIndex);
             slot->SetAmountItem(EquipmentRules::CountHeld(*data_->userProfile, i));
         }
-        if (ButtonTab* tab = listButtonChangeTabItem[static_cast<size_t>(i)].Get()) tab->SetBeChoosed(i == currentIndex);
+        if (ButtonTab* tab = listButtonChangeTabItem[static_cast<size_t>(i)].Get())
+            tab->SetBeChoosed(i == currentIndex);
     }
 }
 
@@ -163,9 +165,11 @@ void EquipmentBrowser::LoadCharacterSkin() {
     SkeletonCharacterItemEquiper* preview = spinCharacterEquipper.Get();
     if (!preview || !data_ || !data_->userProfile || !data_->dataShop || !dataUpgradeResource) return;
     const DataPlayer& player = data_->userProfile->dataPlayer;
-    const int gunId = player.arrayItemEquipping[0] != 0 ? player.arrayItemEquipping[0] : EquipmentRules::kStartGun;
+    const int gunId =
+        player.arrayItemEquipping[0] != 0 ? player.arrayItemEquipping[0] : EquipmentRules::kStartGun;
     const std::optional<int> weapon = DataConfig::FindIndex(DataConfig::mapIdWeapon, gunId);
-    const std::optional<int> character = DataConfig::FindIndex(DataConfig::mapIdCharacter, player.currentChooseCharacterID);
+    const std::optional<int> character =
+        DataConfig::FindIndex(DataConfig::mapIdCharacter, player.currentChooseCharacterID);
     const UpgradeResource& r = *dataUpgradeResource;
     if (const std::string* skeleton = At(r.listSkeletonCharacterUI, character)) {
         ks::SkeletonLoadResult loaded = ks::SkeletonCache::Get(*skeleton);
@@ -205,8 +209,8 @@ void EquipmentBrowser::OnClickEquipItem(int idItem) {
     if (before == idItem || !EquipmentRules::Equip(profile, idItem)) return;
     if (auto change = EquipmentRules::GetStatChange(*data_->dataShop, slot, before, idItem);
         change && showValueChangeController)
-        showValueChangeController->ShowUpValue(change->isIncrease, change->slot, change->amount, change->total,
-                                               change->isPercent);
+        showValueChangeController->ShowUpValue(change->isIncrease, change->slot, change->amount,
+                                               change->total, change->isPercent);
     UpdateSlotsAndTabs();
     UpdateRowsState();
     UpdateSlotIcon(slot);
@@ -273,5 +277,6 @@ void EquipmentBrowser::Update() {
 
 void EquipmentBrowser::OnDestroy() {
     if (data_ && data_->userProfile)
-        if (EventManager* events = data_->userProfile->GetEventManager()) events->SendUpdateBaseDataUser.Remove(*this);
+        if (EventManager* events = data_->userProfile->GetEventManager())
+            events->SendUpdateBaseDataUser.Remove(*this);
 }

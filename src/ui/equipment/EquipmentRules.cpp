@@ -103,7 +103,8 @@ bool EquipmentRules::Equip(UserProfileController& profile, int id) {
 std::optional<int> EquipmentRules::GetStatValue(const DataShopController& shop, int id) {
     const AbsItemShopData* entry = shop.GetItemShopData(id);
     if (!entry) return std::nullopt;
-    if (const auto* gun = As<WeaponShopData>(entry)) return gun->damagePerLevel.empty() ? 0 : gun->damagePerLevel[0];
+    if (const auto* gun = As<WeaponShopData>(entry))
+        return gun->damagePerLevel.empty() ? 0 : gun->damagePerLevel[0];
     if (const auto* hat = As<ShopDataHat>(entry)) return hat->percentDamagaReduce;
     if (const auto* shirt = As<ShopDataShirt>(entry)) return shirt->amorBonusPercent;
     if (const auto* shoes = As<ShopDataShoes>(entry)) return shoes->percentMSIncrease;
@@ -112,8 +113,8 @@ std::optional<int> EquipmentRules::GetStatValue(const DataShopController& shop, 
     return std::nullopt;
 }
 
-std::optional<EquipmentRules::StatChange> EquipmentRules::GetStatChange(const DataShopController& shop, int slot,
-                                                                        int oldId, int newId) {
+std::optional<EquipmentRules::StatChange> EquipmentRules::GetStatChange(const DataShopController& shop,
+                                                                        int slot, int oldId, int newId) {
     const std::optional<int> next = GetStatValue(shop, newId);
     if (!next) return std::nullopt;
     StatChange change;
@@ -168,8 +169,9 @@ std::string EquipmentRules::GetNameAndLevel(const DataShopController& shop, int 
     const AbsItemShopData* entry = shop.GetItemShopData(id);
     if (!entry) return {};
     const int keptRank = DataConfig::IsValidRank(rank) ? rank : DataConfig::defaultRank;
-    if (keptRank != rank) ks::Log::Warning("equipment: item " + std::to_string(id) + " has no rank " +
-                                           std::to_string(rank) + "; shown as rank 0");
+    if (keptRank != rank)
+        ks::Log::Warning("equipment: item " + std::to_string(id) + " has no rank " + std::to_string(rank) +
+                         "; shown as rank 0");
     const int maxLevel = DataConfig::GetMaxLevel(keptRank);
     const int keptLevel = level >= 0 && level <= maxLevel ? level : DataConfig::defaultLevel;
     return StringHelper::Format(StringHelper::FORMAT_NAME_ITEM_N_LEVEL, DataConfig::GetRankColor(keptRank),

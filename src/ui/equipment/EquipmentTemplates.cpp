@@ -14,9 +14,9 @@
 #include "platform/ui/UiSkeleton.h"
 #include "ui/common/DataUserShowValue.h"
 #include "ui/common/ExtendButton.h"
-#include "ui/equipment/EquipmentBrowser.h"
 #include "ui/equipment/BrowserBuilder.h"
 #include "ui/equipment/ButtonItemFuseElement.h"
+#include "ui/equipment/EquipmentBrowser.h"
 #include "ui/equipment/ItemInformationScreenController.h"
 #include "ui/equipment/ItemInformationView.h"
 #include "ui/equipment/SkeletonEquipSkinInGame.h"
@@ -41,7 +41,8 @@ void BuildUpgradePopUp(ks::GameObject& root) {
     ks::GameObject* body = ks::UiFactory::CreateElement(panel->gameObject(), "Browser", {1080, 1580});
     LayerCanvasFactory::Place(*body, {0, -80});
     layer->browser = BrowserBuilder::Build(*body, 1580);
-    layer->btnBack = ks::UiFactory::CreateButton(panel->gameObject(), "BtnUpgradeBack", "ui/back", "", {110, 110});
+    layer->btnBack =
+        ks::UiFactory::CreateButton(panel->gameObject(), "BtnUpgradeBack", "ui/back", "", {110, 110});
     LayerCanvasFactory::Place(layer->btnBack->gameObject(), {-450, 820});
     Label(panel->gameObject(), "Title", "Equipment", 64, {500, 100}, {-120, 820});
     ks::Image* coins = ks::UiFactory::CreateImage(panel->gameObject(), "CoinBox", "ui/panel_dark", {330, 90});
@@ -63,7 +64,8 @@ ButtonItemFuseElement* BuildFuseCopy(ks::Transform& parent) {
     ks::Image* item = ks::UiFactory::CreateImage(slot->gameObject(), "Icon", "", {130, 110});
     item->preserveAspect = true;
     element->imgItem = item;
-    ks::Image* chosen = ks::UiFactory::CreateImage(slot->gameObject(), "Chosen", "ui/slot_selected", {160, 160});
+    ks::Image* chosen =
+        ks::UiFactory::CreateImage(slot->gameObject(), "Chosen", "ui/slot_selected", {160, 160});
     chosen->gameObject().SetActive(false);
     element->objBeChoose = &chosen->gameObject();
     ks::Image* lock = ks::UiFactory::CreateImage(slot->gameObject(), "Lock", "ui/lock", {70, 70});
@@ -77,7 +79,8 @@ ButtonItemFuseElement* BuildFuseCopy(ks::Transform& parent) {
 ButtonItemElement* BuildFuseSlot(ks::GameObject& parent, const std::string& name, ks::Vec2 at, float size) {
     ks::Image* frame = ks::UiFactory::CreateImage(parent, name + "Frame", "ui/slot", {size, size});
     LayerCanvasFactory::Place(frame->gameObject(), at);
-    ks::Image* holder = ks::UiFactory::CreateImage(frame->gameObject(), name, "ui/slot_selected", {size, size});
+    ks::Image* holder =
+        ks::UiFactory::CreateImage(frame->gameObject(), name, "ui/slot_selected", {size, size});
     auto* element = holder->gameObject().AddComponent<ButtonItemElement>();
     element->btnOnClick = holder->gameObject().AddComponent<ks::Button>();
     ks::Image* item = ks::UiFactory::CreateImage(holder->gameObject(), "Icon", "", {size - 30, size - 50});
@@ -95,7 +98,8 @@ void BuildFuse(ks::GameObject& root) {
     ks::GameObject& content = *frame.contentRoot;
     ks::Image* panel = ks::UiFactory::CreateImage(content, "Panel", "ui/panel", {1040, 1700});
     Label(panel->gameObject(), "Title", "Fuse", 72, {600, 110}, {0, 760});
-    layer->btnClose = ks::UiFactory::CreateButton(panel->gameObject(), "BtnFuseClose", "ui/close", "", {110, 110});
+    layer->btnClose =
+        ks::UiFactory::CreateButton(panel->gameObject(), "BtnFuseClose", "ui/close", "", {110, 110});
     LayerCanvasFactory::Place(layer->btnClose->gameObject(), {450, 770});
     Label(panel->gameObject(), "Rule", "Three items of one kind and one rank make the first one rank up", 34,
           {940, 90}, {0, 660});
@@ -105,8 +109,8 @@ void BuildFuse(ks::GameObject& root) {
                           {-300.0f + 300.0f * static_cast<float>(j), 480}, 200);
     layer->resultItem = BuildFuseSlot(panel->gameObject(), "FuseResult", {0, 210}, 220);
     layer->txtHint = Label(panel->gameObject(), "TxtFuseHint", "", 36, {940, 60}, {0, 350});
-    layer->btnCombine =
-        ks::UiFactory::CreateButton(panel->gameObject(), "BtnCombine", "ui/button_green", "Combine", {380, 120});
+    layer->btnCombine = ks::UiFactory::CreateButton(panel->gameObject(), "BtnCombine", "ui/button_green",
+                                                    "Combine", {380, 120});
     LayerCanvasFactory::Place(layer->btnCombine->gameObject(), {0, 40});
     ks::GameObject* grid = ks::UiFactory::CreateElement(panel->gameObject(), "Copies", {960, 700});
     LayerCanvasFactory::Place(*grid, {0, -120});
@@ -126,7 +130,8 @@ void BuildItemInformation(ks::GameObject& root) {
     shade->color = ks::Color::Clear();
     view->btnBackground = shade->gameObject().AddComponent<ks::Button>();
     ks::Image* panel = ks::UiFactory::CreateImage(content, "Panel", "ui/popup_frame", {900, 1000});
-    view->btnClose = ks::UiFactory::CreateButton(panel->gameObject(), "BtnInfoClose", "ui/close", "", {100, 100});
+    view->btnClose =
+        ks::UiFactory::CreateButton(panel->gameObject(), "BtnInfoClose", "ui/close", "", {100, 100});
     LayerCanvasFactory::Place(view->btnClose->gameObject(), {400, 450});
     ks::Image* bound = ks::UiFactory::CreateImage(panel->gameObject(), "Bounder", "ui/slot", {360, 260});
     LayerCanvasFactory::Place(bound->gameObject(), {-170, 260});
@@ -140,12 +145,13 @@ void BuildItemInformation(ks::GameObject& root) {
     ks::Text* describe = Label(panel->gameObject(), "TxtContentDescribe", "", 44, {760, 300}, {0, -80});
     describe->color = ks::Color::FromBytes(60, 46, 34);
     view->txtContentDescribe = describe;
-    view->btnEquipOrUnEquip =
-        ks::UiFactory::CreateButton(panel->gameObject(), "BtnEquipOrUnEquip", "ui/button_green", "", {380, 120});
+    view->btnEquipOrUnEquip = ks::UiFactory::CreateButton(panel->gameObject(), "BtnEquipOrUnEquip",
+                                                          "ui/button_green", "", {380, 120});
     LayerCanvasFactory::Place(view->btnEquipOrUnEquip->gameObject(), {-200, -380});
-    view->txtEquip = Label(view->btnEquipOrUnEquip->gameObject(), "TxtEquip", "Equip", 50, {340, 100}, {0, 0});
-    ks::Button* upgrade =
-        ks::UiFactory::CreateButton(panel->gameObject(), "BtnUpgradeItem", "ui/button_grey", "Upgrade", {380, 120});
+    view->txtEquip =
+        Label(view->btnEquipOrUnEquip->gameObject(), "TxtEquip", "Equip", 50, {340, 100}, {0, 0});
+    ks::Button* upgrade = ks::UiFactory::CreateButton(panel->gameObject(), "BtnUpgradeItem", "ui/button_grey",
+                                                      "Upgrade", {380, 120});
     LayerCanvasFactory::Place(upgrade->gameObject(), {200, -380});
     view->btnUpgrade = upgrade->gameObject().AddComponent<ExtendButton>();
 }

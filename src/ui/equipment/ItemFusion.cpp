@@ -11,7 +11,8 @@ bool ItemFusion::IsEquipped(const UserProfileController& profile, int id) {
     return id != 0 && std::find(slots.begin(), slots.end(), id) != slots.end();
 }
 
-ItemFusion::Check ItemFusion::CanCombine(const UserProfileController& profile, const std::array<Int2, 3>& chosen) {
+ItemFusion::Check ItemFusion::CanCombine(const UserProfileController& profile,
+                                         const std::array<Int2, 3>& chosen) {
     for (const Int2& copy : chosen)
         if (copy.isZero()) return Check::SlotEmpty;
     for (const Int2& copy : chosen) {

@@ -16,13 +16,13 @@ public:
 
     enum class Check {
         Ok,
-        SlotEmpty,      // fewer than three copies chosen
-        NotHeld,        // a copy the inventory does not hold
-        SameItem,       // one copy chosen twice
-        MixedTypes,     // not all of one type
-        MixedRanks,     // not all of one rank
-        TopRank,        // already at the top rank
-        Equipped,       // an equipped item is locked
+        SlotEmpty,   // fewer than three copies chosen
+        NotHeld,     // a copy the inventory does not hold
+        SameItem,    // one copy chosen twice
+        MixedTypes,  // not all of one type
+        MixedRanks,  // not all of one rank
+        TopRank,     // already at the top rank
+        Equipped,    // an equipped item is locked
     };
 
     // Whether the three chosen copies may combine.

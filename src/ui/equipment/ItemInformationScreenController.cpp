@@ -27,7 +27,8 @@ void ItemInformationScreenController::StartLayer() {
     view->controller = this;
     if (view->btnClose) view->btnClose->onClick.AddListener([this] { Close(); });
     if (view->btnBackground) view->btnBackground->onClick.AddListener([this] { Close(); });
-    if (view->btnEquipOrUnEquip) view->btnEquipOrUnEquip->onClick.AddListener([this] { OnClickEquipOrUnEquip(); });
+    if (view->btnEquipOrUnEquip)
+        view->btnEquipOrUnEquip->onClick.AddListener([this] { OnClickEquipOrUnEquip(); });
     // Upgrading items has no rule yet: the button shows but takes no tap.
     if (view->btnUpgrade) view->btnUpgrade->AddListener([] {});
 }

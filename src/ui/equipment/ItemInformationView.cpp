@@ -11,7 +11,8 @@ namespace {
 ks::Color FromHex(const std::string& hex) {
     if (hex.size() != 6) return ks::Color::White();
     const unsigned long v = std::stoul(hex, nullptr, 16);
-    return ks::Color::FromBytes(static_cast<uint8_t>(v >> 16), static_cast<uint8_t>(v >> 8), static_cast<uint8_t>(v));
+    return ks::Color::FromBytes(static_cast<uint8_t>(v >> 16), static_cast<uint8_t>(v >> 8),
+                                static_cast<uint8_t>(v));
 }
 
 }  // namespace
@@ -29,7 +30,8 @@ void ItemInformationView::SetType(const std::string& typeIcon) {
 }
 
 void ItemInformationView::SetEquipping(bool isEquipped) {
-    if (txtEquip) txtEquip->SetText(std::string(isEquipped ? StringHelper::EQUIPPED : StringHelper::NOT_EQUIPPED));
+    if (txtEquip)
+        txtEquip->SetText(std::string(isEquipped ? StringHelper::EQUIPPED : StringHelper::NOT_EQUIPPED));
     if (btnEquipOrUnEquip)
         if (ks::Image* look = btnEquipOrUnEquip->gameObject().GetComponent<ks::Image>())
             look->SetSprite(isEquipped ? sprteUnequip : spriteEquip);

@@ -56,8 +56,8 @@ void SkeletonCharacterItemEquiper::BuildSkin(const std::string& slot, const std:
     ks::SkeletonAnimation* animation = skeletonDisplay ? skeletonDisplay->GetAnimation() : nullptr;
     if (!animation) return;
     std::shared_ptr<ks::Skin> skin =
-        SkeletonEquipSkinInGame::BuildGunSkin(animation->GetSkeleton(), templateSkinName, newSkinName, slot, key,
-                                              gunEdgeSlot, sprGun, sourceMaterial, length);
+        SkeletonEquipSkinInGame::BuildGunSkin(animation->GetSkeleton(), templateSkinName, newSkinName, slot,
+                                              key, gunEdgeSlot, sprGun, sourceMaterial, length);
     if (!skin) return;
     ++builds_;
     SkeletonEquipSkinInGame::ApplySkin(*animation, std::move(skin));

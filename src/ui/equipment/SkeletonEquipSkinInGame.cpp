@@ -8,13 +8,10 @@
 #include "platform/anim/Skin.h"
 #include "platform/core/GameObject.h"
 
-std::shared_ptr<ks::Skin> SkeletonEquipSkinInGame::BuildGunSkin(const ks::Skeleton& skeleton,
-                                                                 const std::string& templateSkin,
-                                                                 const std::string& newSkinName,
-                                                                 const std::string& slot, const std::string& key,
-                                                                 const std::string& edgeSlot,
-                                                                 const std::string& sprite, ks::Color material,
-                                                                 float length) {
+std::shared_ptr<ks::Skin> SkeletonEquipSkinInGame::BuildGunSkin(
+    const ks::Skeleton& skeleton, const std::string& templateSkin, const std::string& newSkinName,
+    const std::string& slot, const std::string& key, const std::string& edgeSlot, const std::string& sprite,
+    ks::Color material, float length) {
     const ks::SkeletonData& data = skeleton.GetData();
     const int slotIndex = data.FindSlot(slot);
     std::shared_ptr<const ks::Skin> source = data.FindSkin(templateSkin);
@@ -68,8 +65,8 @@ void SkeletonEquipSkinInGame::SetSkinGun(const std::string& spriteGun) {
     if (!animation) return;
     const std::string source =
         templateSkinName.empty() ? animation->GetSkeleton().GetSkinName() : templateSkinName;
-    std::shared_ptr<ks::Skin> skin = BuildGunSkin(animation->GetSkeleton(), source, "default", gunSlot, gunKey,
-                                                  gunEdgeSlot, spriteGun, sourceMaterial, gunLength);
+    std::shared_ptr<ks::Skin> skin = BuildGunSkin(animation->GetSkeleton(), source, "default", gunSlot,
+                                                  gunKey, gunEdgeSlot, spriteGun, sourceMaterial, gunLength);
     if (!skin) return;
     // Later calls copy from the same kind's skin, not from the one built here.
     templateSkinName = source;

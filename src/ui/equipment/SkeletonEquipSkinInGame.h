@@ -41,10 +41,12 @@ public:
     // A skin named `newSkinName` holding a copy of `templateSkin`'s (slot, key) attachment that draws
     // `sprite` tinted by `material`, `length` long; the edge slot's attachment under the same key is
     // made invisible. Null when the skeleton has no such slot or the template skin no attachment.
-    static std::shared_ptr<ks::Skin> BuildGunSkin(const ks::Skeleton& skeleton, const std::string& templateSkin,
+    static std::shared_ptr<ks::Skin> BuildGunSkin(const ks::Skeleton& skeleton,
+                                                  const std::string& templateSkin,
                                                   const std::string& newSkinName, const std::string& slot,
                                                   const std::string& key, const std::string& edgeSlot,
-                                                  const std::string& sprite, ks::Color material, float length);
+                                                  const std::string& sprite, ks::Color material,
+                                                  float length);
     // How long a gun of this kind is drawn, in skeleton units.
     static float GetGunLength(WeaponType type);
     // Gives the skeleton the skin, resets its slots to the setup pose and poses it again.

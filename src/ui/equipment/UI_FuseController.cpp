@@ -98,7 +98,8 @@ void UI_FuseController::OnAddNewItem(int id_x, int id_y) {
     if (parentItem) button->transform().SetParent(&parentItem->transform(), false);
     button->SetBeChoose(false);
     button->SetStateLock(false);
-    button->gameObject().name = "FuseItem_" + std::to_string(id_x) + (id_y > 0 ? "_" + std::to_string(id_y) : "");
+    button->gameObject().name =
+        "FuseItem_" + std::to_string(id_x) + (id_y > 0 ? "_" + std::to_string(id_y) : "");
     button->Init([this, pair] { OnClickItemElement(pair.x, pair.y); });
     button->SetImageItem(IconOf(id_x));
     button->SetActiveState(true);
@@ -198,7 +199,8 @@ void UI_FuseController::UpdateCombineButton() {
 
 void UI_FuseController::UpdateLocks() {
     if (!dataGlobal || !dataGlobal->userProfile) return;
-    for (auto& [pair, button] : dictItem) button->SetStateLock(ItemFusion::IsEquipped(*dataGlobal->userProfile, pair.x));
+    for (auto& [pair, button] : dictItem)
+        button->SetStateLock(ItemFusion::IsEquipped(*dataGlobal->userProfile, pair.x));
 }
 
 void UI_FuseController::LayOut() {
