@@ -142,8 +142,9 @@ void BuildItemInformation(ks::GameObject& root) {
     ks::Text* name = Label(panel->gameObject(), "TxtNameAndLevel", "", 44, {400, 160}, {200, 180});
     name->color = ks::Color::FromBytes(60, 46, 34);
     view->txtNameAndLevel = name;
-    ks::Text* describe = Label(panel->gameObject(), "TxtContentDescribe", "", 44, {760, 300}, {0, -80});
-    describe->color = ks::Color::FromBytes(60, 46, 34);
+    ks::Image* board = ks::UiFactory::CreateImage(panel->gameObject(), "Board", "ui/panel", {780, 320});
+    LayerCanvasFactory::Place(board->gameObject(), {0, -80});
+    ks::Text* describe = Label(board->gameObject(), "TxtContentDescribe", "", 44, {740, 300}, {0, 0});
     view->txtContentDescribe = describe;
     view->btnEquipOrUnEquip = ks::UiFactory::CreateButton(panel->gameObject(), "BtnEquipOrUnEquip",
                                                           "ui/button_green", "", {380, 120});
