@@ -47,7 +47,7 @@ nlohmann::json Profile(const fs::path& dump) {
 
 int Stored(const fs::path& dataDir, const std::string& key) {
     auto opened = Settings::Open(dataDir.string());
-    return opened.store ? opened.store->GetInt(key, -1) : -1;
+    return opened.store ? opened.store->GetInt(key, 0) : -1;
 }
 
 void Seed(const fs::path& dataDir, const std::string& key, int value) {
@@ -58,7 +58,7 @@ void Seed(const fs::path& dataDir, const std::string& key, int value) {
 
 // The upgrade tab by automation names: every type, a buy and an equip, trials by a watched and a
 // skipped video, the information screen's unequip, three hats fused, the soldiers and back; then
-// in a level, the booster screen's upgrade popup and a buy the coins do not cover.
+// before a level, the booster screen's upgrade popup and a buy the coins do not cover.
 TEST(EquipmentTour, TheTabThePopupFusionAndInformation) {
     const fs::path dir = UniqueTestDir("ks_equipment_tour");
     fs::remove_all(dir);
@@ -74,7 +74,7 @@ TEST(EquipmentTour, TheTabThePopupFusionAndInformation) {
         "tap TypeTab_1\nwait 0.2\n"
         "tap ItemRow_0/BtnBuy\nwait 0.2\ntap ItemRow_1/BtnBuy\nwait 0.2\ntap ItemRow_2/BtnBuy\nwait 0.2\n"
         "tap ItemRow_2/BtnEquip\nwait 0.2\n"
-        "tap TypeTab_0\nwait 0.2\ntap ItemRow_3/BtnTry\nwait 5\n"
+        "tap TypeTab_0\nwait 0.2\ntap ItemRow_3/BtnTry\nwait-shown ItemRow_3/BtnEquip 15\n"
         "tap ItemRow_3/BtnEquip\nwait 0.5\n"
         "tap TypeTab_1\nwait 0.2\ntap ItemRow_2/BtnInfo\nwait-shown TxtNameAndLevel\nwait 0.5\n"
         "tap BtnEquipOrUnEquip\nwait 1\n"
@@ -106,12 +106,13 @@ TEST(EquipmentTour, TheTabThePopupFusionAndInformation) {
     EXPECT_EQ(Profile(dir / "skip.json").at("equipment").at(0), 100);
 
     const std::string level =
-        "wait-shown BtnBoosterUpgrade 20\nwait 0.5\ntap BtnBoosterUpgrade\n"
-        "wait-shown BtnUpgradeBack\nwait 0.5\ntap ItemRow_7/BtnBuy\nwait 1\n"
+        "wait-shown LevelButton_0\nwait 1\ntap LevelButton_0\n"
+        "wait-shown BtnBoosterUpgrade\nwait 0.6\ntap BtnBoosterUpgrade\n"
+        "wait-shown BtnUpgradeBack\nwait 0.5\ntap Browser/Items/ItemRow_7/BtnBuy\nwait 1\n"
         "wait-shown BtnPopUpClose\ntap BtnPopUpClose\nwait 0.5\ntap BtnUpgradeBack\nwait 1\n"
         "wait-shown BtnBoosterPlay\ndump " +
         (dir / "level.json").string() + "\nquit\n";
-    ASSERT_EQ(RunGame(data, dir / "level.txt", level, "watch", "", 1), 0);
+    ASSERT_EQ(RunGame(data, dir / "level.txt", level, "watch", ""), 0);
     const nlohmann::json layers = nlohmann::json::parse(std::ifstream(dir / "level.json")).at("layers");
     EXPECT_EQ(Profile(dir / "level.json").at("coins"), 500);
     EXPECT_NE(layers.dump().find("BOOSTER"), std::string::npos);
