@@ -7,6 +7,7 @@
 #include "monetization/AdManager.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/anim/SkeletonCache.h"
+#include "platform/anim/SkeletonRenderer.h"
 #include "platform/services/LocalAdsService.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiAutomation.h"
@@ -16,6 +17,7 @@
 #include "ui/equipment/ItemInformationScreenController.h"
 #include "ui/equipment/ItemInformationView.h"
 #include "ui/equipment/SkeletonCharacterItemEquiper.h"
+#include "ui/equipment/SkeletonEquipSkinInGame.h"
 #include "ui/equipment/TabItemElement.h"
 #include "ui/equipment/UI_FuseController.h"
 #include "ui/lobby/LobbyFixture.h"
@@ -257,4 +259,38 @@ TEST(EquipmentPreview, SetSkinGunTwiceBuildsTheLastGun) {
     f.Frames(2);
     EXPECT_EQ(preview->GetBuildCount(), before + 1);
     EXPECT_EQ(sk.GetAttachment(sk.GetData().FindSlot("gun"), "gun")->region, "icons/gun_106");
+}
+
+TEST(EquipmentPreview, TheSoldierInALevelHoldsItsEquippedGun) {
+    const struct {
+        int gun;
+        const char* kindSkin;
+    } cases[] = {{101, "pistol"}, {104, "rifle"}, {106, "sniper"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.gun);
+        EquipmentFixture f([&c](UserProfileController& p) {
+            p.AddNewItem(c.gun, 0, 0);
+            p.SetSlotEquipment(0, c.gun);
+        });
+        ks::GameObject* soldier = f.engine.scene().CreateObject("Soldier");
+        auto* renderer = soldier->AddComponent<ks::SkeletonRenderer>();
+        ASSERT_TRUE(renderer->SetSkeleton("skeletons/player_1.json"));
+        // The level gives the soldier its weapon kind's skin before the first frame.
+        ASSERT_TRUE(renderer->GetAnimation()->ApplySkin(c.kindSkin));
+        auto* equip = soldier->AddComponent<SkeletonEquipSkinInGame>();
+        f.Frames(1);
+        const ks::Skeleton& sk = renderer->GetAnimation()->GetSkeleton();
+        const int slot = sk.GetData().FindSlot("gun");
+        const ks::Attachment* gun = sk.GetAttachment(slot, "gun");
+        ASSERT_NE(gun, nullptr);
+        EXPECT_EQ(gun->type, ks::AttachmentType::Region);
+        EXPECT_EQ(gun->region, "icons/gun_" + std::to_string(c.gun));
+        EXPECT_EQ(equip->GetShownGun(), gun->region);
+        // The kind's outline behind the gun no longer shows.
+        EXPECT_EQ(sk.GetAttachment(sk.GetData().FindSlot("gun_edge"), "gun")->color.a, 0.0f);
+        // The copy keeps where the kind's skin holds its gun.
+        const ks::Attachment* kind = sk.GetData().FindSkin(c.kindSkin)->FindAttachment(slot, "gun");
+        EXPECT_EQ(gun->rotation, kind->rotation);
+        EXPECT_EQ(gun->offset.y, kind->offset.y);
+    }
 }
