@@ -13,6 +13,7 @@
 #include "platform/ui/UiAutomation.h"
 #include "platform/ui/UiSkeleton.h"
 #include "ui/equipment/EquipmentBrowser.h"
+#include "ui/equipment/EquipmentRules.h"
 #include "ui/equipment/EquipmentTemplates.h"
 #include "ui/equipment/ItemInformationScreenController.h"
 #include "ui/equipment/ItemInformationView.h"
@@ -225,6 +226,9 @@ TEST(EquipmentScreens, FuseThreeHats) {
 
 TEST(EquipmentPopup, TooFewCoinsWarnsAndStays) {
     EquipmentFixture f;
+    // A trial unlocked before the popup opens is not ended by it.
+    f.store->SetInt(PlayerPrefManager::KeyTryAmountItem(104), 1);
+    ASSERT_TRUE(EquipmentRules::Equip(f.profile(), 104));
     ASSERT_NE(UICanvasController::Instance->ShowLayer(UICanvasKey::UPGRADE_POPUP), nullptr);
     f.Frames(40);
     auto* popup = UICanvasController::Instance->GetLayer(UICanvasKey::UPGRADE_POPUP);
@@ -239,6 +243,8 @@ TEST(EquipmentPopup, TooFewCoinsWarnsAndStays) {
     EXPECT_TRUE(UICanvasController::Instance->IsLayerExisted(UICanvasKey::POPUP));
     EXPECT_TRUE(UICanvasController::Instance->IsLayerExisted(UICanvasKey::UPGRADE_POPUP));
     EXPECT_EQ(f.lobby->tabView->currentIndexChooser, 1);
+    EXPECT_EQ(f.profile().dataPlayer.arrayItemEquipping[0], 104);
+    EXPECT_EQ(f.Trial(104), 1);
 }
 
 TEST(EquipmentPreview, SetSkinGunTwiceBuildsTheLastGun) {
