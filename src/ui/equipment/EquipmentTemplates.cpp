@@ -108,12 +108,13 @@ void BuildFuse(ks::GameObject& root) {
             BuildFuseSlot(panel->gameObject(), "FuseSlot_" + std::to_string(j),
                           {-300.0f + 300.0f * static_cast<float>(j), 480}, 200);
     layer->resultItem = BuildFuseSlot(panel->gameObject(), "FuseResult", {0, 210}, 220);
+    Label(panel->gameObject(), "ResultCaption", "Result", 34, {200, 50}, {-200, 210});
     layer->txtHint = Label(panel->gameObject(), "TxtFuseHint", "", 36, {940, 60}, {0, 350});
     layer->btnCombine = ks::UiFactory::CreateButton(panel->gameObject(), "BtnCombine", "ui/button_green",
                                                     "Combine", {380, 120});
     LayerCanvasFactory::Place(layer->btnCombine->gameObject(), {0, 40});
-    ks::GameObject* grid = ks::UiFactory::CreateElement(panel->gameObject(), "Copies", {960, 700});
-    LayerCanvasFactory::Place(*grid, {0, -120});
+    ks::GameObject* grid = ks::UiFactory::CreateElement(panel->gameObject(), "Copies", {960, 800});
+    LayerCanvasFactory::Place(*grid, {0, -430});
     layer->parentItem = grid;
     layer->templateButtonItem = BuildFuseCopy;
 }

@@ -32,7 +32,7 @@ public:
     ks::Ref<ks::Text> txtUpgradeContent;
 
     void SetImageItem(const std::string& imageItem);
-    // The type icon of item type `indexType` (the data resource's per-type sprite).
+    // The item type's icon (the data resource's sprite for the type).
     void SetType(const std::string& typeIcon);
     // "Unequip" with the unequip look, or "Equip".
     void SetEquipping(bool isEquipped);

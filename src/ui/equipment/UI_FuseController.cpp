@@ -2,6 +2,7 @@
 
 #include "data/catalogue/DataConfig.h"
 #include "data/profile/DataManager.h"
+#include "data/profile/StringHelper.h"
 #include "data/profile/UserProfileController.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
@@ -206,10 +207,13 @@ void UI_FuseController::UpdateLocks() {
 void UI_FuseController::LayOut() {
     int i = 0;
     const float left = -cellStep * static_cast<float>(columns - 1) / 2.0f;
+    // Rows fill the container from its top.
+    const ks::RectTransform* area = parentItem ? ks::RectTransform::Of(*parentItem) : nullptr;
+    const float top = (area ? area->sizeDelta.y / 2.0f : 0.0f) - cellStep / 2.0f;
     for (auto& [pair, button] : dictItem) {
         if (auto* rect = ks::RectTransform::Of(button->gameObject()))
             rect->anchoredPosition = {left + cellStep * static_cast<float>(i % columns),
-                                      -cellStep * static_cast<float>(i / columns)};
+                                      top - cellStep * static_cast<float>(i / columns)};
         ++i;
     }
 }
@@ -234,4 +238,10 @@ void UI_FuseController::OnClickCombine() {
     UpdateLocks();
     UpdateSlots();
     UpdateCombineButton();
+    const AbsKorvaneItemInventory* merged = dataGlobal->userProfile->GetItemInventory(result->x);
+    const AbsItemShopData* item =
+        dataGlobal->dataShop ? dataGlobal->dataShop->GetItemShopData(result->x) : nullptr;
+    if (txtHint && merged && item)
+        txtHint->SetText(item->nameItem + " rose to " +
+                         std::string(StringHelper::GetRankName(merged->rankOfItem)));
 }
