@@ -10,6 +10,7 @@
 #include "monetization/AnalyticHelper.h"
 #include "monetization/IAPPackController.h"
 #include "monetization/ProductDefine.h"
+#include "ui/equipment/ItemInformationScreenController.h"
 #include "ui/layers/PopUpController.h"
 #include "ui/layers/UICanvasController.h"
 #include "ui/level/GameoverController.h"
@@ -41,6 +42,7 @@ inline void ResetGameStatics() {
     TabViewController::ResetStatics();
     TabViewButtonElement::ResetStatics();
     OpenChestController::ResetStatics();
+    ItemInformationScreenController::ResetStatics();
     AnalyticHelper::SetSink({});
     AnalyticHelper::SetScreenSink({});
 }

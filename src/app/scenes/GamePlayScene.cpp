@@ -31,6 +31,7 @@
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/render/AssetPaths.h"
 #include "platform/render/Camera.h"
+#include "ui/equipment/EquipmentTemplates.h"
 #include "ui/layers/LayerTemplates.h"
 #include "ui/level/InLevelLayerTemplates.h"
 #include "ui/level/Tutorial_UI.h"
@@ -130,6 +131,7 @@ void RegisterGamePlayScene(ks::Engine& engine) {
     InLevelLayerTemplates::Register(engine);
     RewardsTemplates::Register(engine);
     UI_Booster::RegisterTemplate(engine);
+    EquipmentTemplates::Register(engine);
     Tutorial_UI::RegisterTemplate(engine);
     SoundRequestPlayer::Register(engine, ks::AssetPaths::Resolve("audio"));
     engine.RegisterScene(std::string(StringHelper::SCENE_NAME_GAMEPLAY),

@@ -17,6 +17,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
+#include "ui/equipment/EquipmentTemplates.h"
 #include "ui/layers/LayerTemplates.h"
 #include "ui/lobby/LobbyTemplates.h"
 #include "ui/lobby/StartSceneManager.h"
@@ -73,6 +74,7 @@ void RegisterLobbyScenes(ks::Engine& engine) {
     LayerTemplates::Register(engine);
     LobbyTemplates::Register(engine);
     RewardsTemplates::Register(engine);
+    EquipmentTemplates::Register(engine);
     if (!engine.templates().Has(SoundRequestPlayer::kTemplate))
         SoundRequestPlayer::Register(engine, ks::AssetPaths::Resolve("audio"));
     engine.templates().Register(kStartManager,

@@ -105,6 +105,9 @@ public:
     // overwritten, the three keys in one group; raises SendUpdateAddNewItem. An id that is no
     // catalogue item changes nothing.
     void AddNewItem(int id, int level, int rank);
+    // Takes the item out of the inventory: quantity, level and rank 0, in one group. An id that is
+    // no catalogue item changes nothing. The caller unequips it first.
+    void RemoveItem(int id);
     // Equips `id` in `slot` (0 to 5) and stores it; a slot outside 0 to 5 is ignored.
     void SetSlotEquipment(int slot, int id);
     // Empties a slot; the gun slot (0) gets the starting gun 100 back and is never empty.

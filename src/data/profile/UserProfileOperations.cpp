@@ -230,6 +230,29 @@ void UserProfileController::AddNewItem(int id, int level, int rank) {
     t.Commit();
 }
 
+void UserProfileController::RemoveItem(int id) {
+    AbsKorvaneItemInventory* record = FindItem(id);
+    if (!record) {
+        ks::Log::Warning("profile: RemoveItem: " + std::to_string(id) + " is no item of the catalogue");
+        return;
+    }
+    Transaction t(*this);
+    record->quantity = 0;
+    record->levelOfItem = 0;
+    record->rankOfItem = 0;
+    PlayerPrefManager::SetQuantityItem(id, 0);
+    PlayerPrefManager::SetRankItem(id, 0, 0);
+    PlayerPrefManager::SetLevelItem(id, 0, 0);
+    Touch([this, id] {
+        if (AbsKorvaneItemInventory* r = FindItem(id)) {
+            r->quantity = PlayerPrefManager::GetQuantityItem(id);
+            r->levelOfItem = PlayerPrefManager::GetLevelItemChecked(id, 0);
+            r->rankOfItem = PlayerPrefManager::GetRankItemChecked(id, 0);
+        }
+    });
+    t.Commit();
+}
+
 void UserProfileController::SetSlotEquipment(int slot, int id) {
     if (slot < 0 || slot >= kSlotCount) {
         ks::Log::Warning("profile: there is no equipment slot " + std::to_string(slot));

@@ -3,21 +3,30 @@
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/Text.h"
+#include "platform/ui/RectTransform.h"
 
-void ButtonTab::Init(int tabIndex, std::function<void(int)> onClick) {
-    index = tabIndex;
-    onClick_ = std::move(onClick);
+void ButtonTab::Init(std::function<void()> action) {
+    if (!btnOnClick) btnOnClick = gameObject().GetComponent<ks::Button>();
+    if (!imgButton) imgButton = gameObject().GetComponent<ks::Image>();
+    if (!layoutElement) layoutElement = ks::RectTransform::Of(gameObject());
+    actionOnClick = std::move(action);
     if (bound_ || !btnOnClick) return;
     bound_ = true;
+    // One listener that runs whatever action is current, so a second Init does not stack taps.
     btnOnClick->onClick.AddListener([this] {
-        if (onClick_) onClick_(index);
+        if (actionOnClick) actionOnClick();
     });
 }
 
-void ButtonTab::SetBeChoosed(bool chosen) {
-    isChoosed = chosen;
-    if (imgBG) imgBG->SetSprite(chosen ? sprChoosed : sprNotChoosed);
-    if (txtName)
-        txtName->color = chosen ? ks::Color::FromBytes(255, 244, 214) : ks::Color::FromBytes(190, 196, 210);
+void ButtonTab::SetBeChoosed(bool isBeChoosed) {
+    chosen_ = isBeChoosed;
+    if (imgButton) imgButton->SetSprite(isBeChoosed ? sprTabItemBechoose : sprTabItemBeUnchoose);
+    if (objChildHighLight) {
+        const float s = isBeChoosed ? scaleValueHighLight : scaleValueNormal;
+        objChildHighLight->transform().SetLocalScale({s, s});
+    }
+    if (ks::RectTransform* rect = layoutElement.Get()) {
+        rect->sizeDelta.x = (isBeChoosed ? highlightPreferWidth : normalPreferWidth) * sizeScale;
+        rect->sizeDelta.y = (isBeChoosed ? highlightHeight : normalHeight) * sizeScale;
+    }
 }

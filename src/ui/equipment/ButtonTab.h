@@ -7,29 +7,42 @@
 
 namespace ks {
 class Button;
+class GameObject;
 class Image;
-class Text;
+class RectTransform;
 }  // namespace ks
 
-// One tab of a row of section tabs: a button that reports its index when tapped and shows whether
-// its section is the chosen one.
+// A small tab button: an index, a chosen and an unchosen look, and an action on tap. The chosen
+// tab is wider and taller, and its highlight child (if any) is scaled up.
 class ButtonTab : public ks::Behaviour {
 public:
-    int index = 0;
-    ks::Ref<ks::Button> btnOnClick;
-    ks::Ref<ks::Image> imgBG;
-    ks::Ref<ks::Text> txtName;
-    std::string sprChoosed = "ui/tab_on";
-    std::string sprNotChoosed = "ui/tab_off";
-    bool isChoosed = false;
+    static constexpr float normalPreferWidth = 120.0f;
+    static constexpr float highlightPreferWidth = 150.0f;
+    static constexpr float normalHeight = 50.0f;
+    static constexpr float highlightHeight = 60.0f;
 
-    // Remembers the index and calls `onClick(index)` on every tap (one binding, however often
-    // Init runs).
-    void Init(int tabIndex, std::function<void(int)> onClick);
-    // The chosen look, or the plain one.
-    void SetBeChoosed(bool chosen);
+    ks::Ref<ks::Button> btnOnClick;
+    ks::Ref<ks::Image> imgButton;
+    ks::Ref<ks::GameObject> objChildHighLight;
+    // The rectangle that takes the preferred width (the button's own when not set).
+    ks::Ref<ks::RectTransform> layoutElement;
+    std::string sprTabItemBechoose = "ui/tab_on";
+    std::string sprTabItemBeUnchoose = "ui/tab_off";
+    float scaleValueNormal = 1.0f;
+    float scaleValueHighLight = 1.1f;
+    // Scales the four sizes above (the screens draw tabs larger than the base sizes).
+    float sizeScale = 1.0f;
+    int index = 0;
+    std::function<void()> actionOnClick;
+
+    // Takes the button, image and rectangle of its object when not set, and makes a tap run
+    // `action` (replacing the one it had).
+    void Init(std::function<void()> action);
+    // The chosen or unchosen look.
+    void SetBeChoosed(bool isBeChoosed);
+    bool IsBeChoosed() const { return chosen_; }
 
 private:
-    std::function<void(int)> onClick_;
     bool bound_ = false;
+    bool chosen_ = false;
 };

@@ -51,11 +51,14 @@ void ShopController::StartLayer() {
     if (shopView) shopView->controller = this;
     for (const ks::Ref<BaseDataUserUIShow>& display : listBaseData)
         if (display) display->Init();
-    for (size_t i = 0; i < listbuttonTab.size(); ++i)
-        listbuttonTab[i]->Init(static_cast<int>(i), [this](int index) {
+    for (size_t i = 0; i < listbuttonTab.size(); ++i) {
+        const int index = static_cast<int>(i);
+        listbuttonTab[i]->index = index;
+        listbuttonTab[i]->Init([this, index] {
             AudioAssistant::Shot(NameSound::UI_Touch);
             ChooseSection(index);
         });
+    }
     const std::pair<ks::Ref<ks::Button>*, const BoosterOffer*> boosters[] = {{&btnHealth, &kBoosterHP},
                                                                              {&btnBuyDamage, &kBoosterDamage},
                                                                              {&btnBuyArmor, &kBoosterArmor},

@@ -146,8 +146,10 @@ void ShopTemplates::BuildShopTab(ShopController& shop) {
         LayerCanvasFactory::Place(bg->gameObject(), {-220.0f + 440.0f * static_cast<float>(i), 580});
         auto* tab = bg->gameObject().AddComponent<ButtonTab>();
         tab->btnOnClick = bg->gameObject().AddComponent<ks::Button>();
-        tab->imgBG = bg;
-        tab->txtName = ShopCards::Label(bg->gameObject(), "TxtName", names[i], 48, {400, 90}, {0, 0});
+        tab->imgButton = bg;
+        // The chosen section's tab is the full 420 wide, the other a little smaller.
+        tab->sizeScale = 420.0f / ButtonTab::highlightPreferWidth;
+        ShopCards::Label(bg->gameObject(), "TxtName", names[i], 48, {330, 90}, {0, 0});
         shop.listbuttonTab.push_back(tab);
     }
     ks::GameObject* viewport = ks::UiFactory::CreateElement(page, "ShopScroll", {1080, kSectionHeight});

@@ -35,12 +35,3 @@ void UIRankingController::ShowLayer() {
     if (txtLevelsWon) txtLevelsWon->SetText("Levels won: " + std::to_string(won));
     if (txtAchievements) txtAchievements->SetText("Achievements earned: " + std::to_string(achievements));
 }
-
-void UIUpgadeController::StartLayer() {
-    AbsTabLobby::StartLayer();
-    if (!btnChangeSoldier) return;
-    btnChangeSoldier->onClick.AddListener([] {
-        if (UICanvasController::Instance)
-            UICanvasController::Instance->ShowLayer(UICanvasKey::CHOOSE_CHARACTER);
-    });
-}

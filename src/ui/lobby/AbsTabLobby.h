@@ -41,13 +41,3 @@ public:
 
 // The settings tab: the music and sound mute toggles.
 class UISettingController : public AbsTabLobby {};
-
-// The upgrade tab; the equipment screens fill it. It already carries the button that opens the
-// character selection.
-class UIUpgadeController : public AbsTabLobby {
-public:
-    // Opens CHOOSE_CHARACTER.
-    ks::Ref<ks::Button> btnChangeSoldier;
-
-    void StartLayer() override;
-};

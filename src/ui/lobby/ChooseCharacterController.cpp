@@ -15,6 +15,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiSkeleton.h"
 #include "ui/common/BaseDataUserUIShow.h"
+#include "ui/equipment/SkeletonCharacterItemEquiper.h"
 #include "ui/layers/UICanvasController.h"
 #include "ui/lobby/CharacterPurchase.h"
 
@@ -28,6 +29,16 @@ std::string DefaultDecimal(float value) {
     std::ostringstream out;
     out << value;
     return out.str();
+}
+
+// The preview holds the gun the player has equipped.
+void ShowEquippedGun(ks::GameObject& preview) {
+    auto* equiper = preview.GetComponent<SkeletonCharacterItemEquiper>();
+    const DataManager* data = DataManager::instance;
+    if (!equiper || !data || !data->userProfile || !data->dataShop) return;
+    const int id = data->userProfile->dataPlayer.arrayItemEquipping[0];
+    if (const WeaponShopData* gun = data->dataShop->GetWeapon(id != 0 ? id : 100))
+        equiper->SetSkinGun(gun->icon, gun->weaponType);
 }
 
 }  // namespace
@@ -126,6 +137,7 @@ void ChooseCharacterController::LoadInformationCharacter() {
         if (loaded.Ok()) {
             v.skeletonAnimCharacter->SetSkeleton(loaded.data);
             v.skeletonAnimCharacter->Play("idle");
+            ShowEquippedGun(v.skeletonAnimCharacter->gameObject());
         }
     }
     SetLabel(v.txtPrice, std::to_string(c.price));

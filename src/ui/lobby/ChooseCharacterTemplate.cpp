@@ -11,6 +11,7 @@
 #include "platform/ui/UiFactory.h"
 #include "platform/ui/UiSkeleton.h"
 #include "ui/common/DataUserShowValue.h"
+#include "ui/equipment/SkeletonCharacterItemEquiper.h"
 #include "ui/layers/LayerCanvasFactory.h"
 #include "ui/lobby/ChooseCharacterController.h"
 
@@ -95,6 +96,7 @@ void BuildChooseCharacter(ks::GameObject& root) {
     skeleton->unitsToCanvas = 300.0f;
     skeleton->rootAt = {0.5f, 0.42f};
     v->skeletonAnimCharacter = skeleton;
+    skeleton->gameObject().AddComponent<SkeletonCharacterItemEquiper>()->skeletonDisplay = skeleton;
     v->imgName = Label(content, "TxtCharacterName", "", 64, {460, 90}, {-270, -50});
     ks::Image* stats = ks::UiFactory::CreateImage(content, "Stats", "ui/panel_dark", {500, 620});
     LayerCanvasFactory::Place(stats->gameObject(), {260, 300});

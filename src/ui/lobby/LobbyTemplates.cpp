@@ -21,6 +21,8 @@
 #include "ui/common/MuteButton.h"
 #include "ui/equipment/ShopController.h"
 #include "ui/equipment/ShopTemplates.h"
+#include "ui/equipment/EquipmentTemplates.h"
+#include "ui/equipment/UIUpgadeController.h"
 #include "ui/layers/LayerCanvasFactory.h"
 #include "ui/layers/LayerTemplates.h"
 #include "ui/lobby/AbsTabLobby.h"
@@ -137,15 +139,8 @@ void BuildMap(ks::GameObject& content) {
 void BuildOtherTabs(ks::GameObject& content, LobbyController& lobby) {
     auto* shop = AddTabPage<ShopController>(content, 0, "Shop");
     ShopTemplates::BuildShopTab(*shop);
-    auto* upgrade = AddTabPage<UIUpgadeController>(content, 1, "Upgrade");
-    ks::Button* change = ks::UiFactory::CreateButton(upgrade->gameObject(), "BtnChangeSoldier",
-                                                     "ui/button_blue", "Change soldier", {560, 140});
-    LayerCanvasFactory::Place(change->gameObject(), {0, -200});
-    ks::Image* avatar =
-        ks::UiFactory::CreateImage(upgrade->gameObject(), "Soldier", "icons/char_1", {360, 360});
-    avatar->preserveAspect = true;
-    LayerCanvasFactory::Place(avatar->gameObject(), {0, 160});
-    upgrade->btnChangeSoldier = change;
+    auto* upgrade = AddTabPage<UIUpgadeController>(content, 1, nullptr);
+    EquipmentTemplates::BuildUpgradeTab(*upgrade, kPagesHeight);
     BuildMap(content);
     auto* ranking = AddTabPage<UIRankingController>(content, 3, "Your record");
     ranking->txtLevelsWon = Label(ranking->gameObject(), "TxtRankWon", "", 54, {900, 90}, {0, 120});

@@ -238,7 +238,7 @@ TEST(ShopTab, TheLobbysJumpsOpenTheSectionTheyName) {
         f.Frames(90);
         EXPECT_EQ(f.lobby->curentTab, 0);
         EXPECT_EQ(shop->GetCurrentSection(), c.section);
-        EXPECT_EQ(shop->listbuttonTab[static_cast<size_t>(c.section)]->isChoosed, true);
+        EXPECT_EQ(shop->listbuttonTab[static_cast<size_t>(c.section)]->IsBeChoosed(), true);
         EXPECT_TRUE(f.Find(c.section == 0 ? "GemSection" : "CashSection")->activeSelf());
         EXPECT_TRUE(shop->IsCanvasEnabled());
     }
