@@ -287,18 +287,43 @@ bool AutoplayBot::IsFutile(ks::Vec2 point) const {
 bool AutoplayBot::DodgeBossCharge(ks::Vec2 p, const ks::Character& enemy) {
     if (!enemy.gameObject().GetComponent<BossController>()) return false;
     const double now = engine_.time().time;
-    if (now - lastDodge_ < 2.0) return false;
     ks::SkeletonAnimation* s = BossAttackParts::SkeletonOf(const_cast<ks::Character&>(enemy).gameObject());
     auto current = s ? s->GetState().GetCurrent(0) : nullptr;
-    if (!current || current->GetAnimationName().rfind("charge", 0) != 0) return false;
-    const float side = p.x <= enemy.transform().position().x ? -1.0f : 1.0f;
-    for (const float dir : {side, -side}) {
-        const ks::Vec2 to = p + ks::Vec2{3.0f * dir, 0.0f};
-        if (!IsFree(to)) continue;
-        lastDodge_ = now;
-        TapWorld(to);
-        return true;
+    const std::string name = current ? current->GetAnimationName() : std::string();
+    const bool windUp = name.rfind("charge", 0) == 0;
+    const bool striking = name.rfind("release", 0) == 0 || name == "dash";
+    // Stepped aside already: stay off the line until the rush or the shot is over.
+    if (now - lastDodge_ < 3.0 && (windUp || striking)) return true;
+    if (windUp) return StepAside(p, enemy.transform().position(), enemy.transform().position().x, 3.0f);
+    if (striking) return false;
+    // A boss's bullets coming straight at the soldier from above: out of their column.
+    for (const Projectile* shot : engine_.scene().FindObjectsOfType<Projectile>()) {
+        const ks::Vec2 at = shot->transform().position();
+        if (shot->owner() != &enemy.gameObject() || shot->Direction.y > -0.9f) continue;
+        if (at.y > p.y && at.y - p.y < 4.0f && std::fabs(at.x - p.x) < 0.8f && StepAside(p, enemy.transform().position(), at.x, 1.6f)) {
+            // A sidestep from a bullet is no stand against a wind-up.
+            lastDodge_ = -100.0;
+            return true;
+        }
     }
+    return false;
+}
+
+// Steps `by` units sideways out of the line of fire down x `from` (its far side when that is walled),
+// and back from the boss at `boss` as far as needed: a touch close to the boss would only aim at it.
+// Remembered as a dodge.
+bool AutoplayBot::StepAside(ks::Vec2 p, ks::Vec2 boss, float from, float by) {
+    const float side = p.x <= from ? -1.0f : 1.0f;
+    for (const float back : {0.0f, 1.5f, 3.0f})
+        for (const float dir : {side, -side}) {
+            const ks::Vec2 to = p + ks::Vec2{by * dir, -back};
+            // Still in the line of fire, or so close to the boss that the touch would aim at it.
+            if (std::fabs(to.x - from) < by * 0.65f || ks::Vec2::Distance(to, boss) < 2.6f || !IsFree(to))
+                continue;
+            lastDodge_ = engine_.time().time;
+            TapWorld(to);
+            return true;
+        }
     return false;
 }
 
