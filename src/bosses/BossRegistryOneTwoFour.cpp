@@ -65,7 +65,8 @@ void NeedsEvent(ks::GameObject& boss, BossRecordReader& r, const char* field, co
                 const std::string& event) {
     const ks::SkeletonAnimation* s = BossAttackParts::SkeletonOf(boss);
     if (!s || BossAttackParts::HasEvent(*s, animation, event)) return;
-    r.Fail(field, "the animation " + animation + " has no event " + event + " (the attack would never go on)");
+    r.Fail(field,
+           "the animation " + animation + " has no event " + event + " (the attack would never go on)");
 }
 
 // The bone a hook turns must exist and no animation may key its rotation.
@@ -158,7 +159,8 @@ void BossRegistry::RegisterBossOneTwoFour(ks::AIBrainFactory& factory) {
             r.Name("rightGunTransf", a.rightGunTransf);
         });
     RegisterBossPartAction<AI_ActionShootBulletSpiral>(
-        factory, "AI_ActionShootBulletSpiral", {"data", "gun", "animShoot", "animIdle", "eventShoot", "transfGun"},
+        factory, "AI_ActionShootBulletSpiral",
+        {"data", "gun", "animShoot", "animIdle", "eventShoot", "transfGun"},
         [](AI_ActionShootBulletSpiral& a, ks::GameObject& boss, BossRecordReader& r, const json& p) {
             ReadDataFile(a.dataSpiral, r, p);
             ReadSpiral(a, boss, r, p);

@@ -44,7 +44,8 @@ protected:
     }
     void StepHealed(float dt = 1.0f / 60.0f) {
         Step(dt);
-        if (ks::Health* h = Player()->gameObject().GetComponent<ks::Health>()) h->ReceiveHealth(h->maximumHealth);
+        if (ks::Health* h = Player()->gameObject().GetComponent<ks::Health>())
+            h->ReceiveHealth(h->maximumHealth);
     }
     // Whatever of `boss` could still hurt the soldier or show: a live damage area (shown or not), a
     // playing effect, a hook or handler of an attack.
@@ -88,8 +89,8 @@ struct AttackCase {
 };
 
 const AttackCase kAttacks[] = {
-    {0, "Cannon", true},   {0, "MachineGun", false}, {0, "Dash", true},     {1, "DashAndShoot", true},
-    {1, "ShootAtTarget", false}, {3, "LavaBalls", false}, {3, "Fans", false}, {3, "FireLine", true},
+    {0, "Cannon", true},         {0, "MachineGun", false}, {0, "Dash", true},  {1, "DashAndShoot", true},
+    {1, "ShootAtTarget", false}, {3, "LavaBalls", false},  {3, "Fans", false}, {3, "FireLine", true},
 };
 
 class EveryAttack : public BossOneTwoFourFight, public ::testing::WithParamInterface<AttackCase> {
@@ -132,7 +133,9 @@ TEST_P(EveryAttack, TurnedCrazyMidAttackItStillEndsAndLeavesNothingLive) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BossesOneTwoFour, EveryAttack, ::testing::ValuesIn(kAttacks),
-                         [](const ::testing::TestParamInfo<AttackCase>& info) { return std::string(info.param.state); });
+                         [](const ::testing::TestParamInfo<AttackCase>& info) {
+                             return std::string(info.param.state);
+                         });
 
 class BossFourFight : public BossOneTwoFourFight {
 protected:
@@ -174,7 +177,8 @@ TEST(BossWalk, TheInputIsTheDistanceClampedToOne) {
     };
     const Case cases[] = {{0, 8, 1}, {0, -8, -1}, {2, 2.5f, 0.5f}, {-1, -1.3f, -0.3f}, {4, 4, 0}};
     for (const Case& c : cases)
-        EXPECT_NEAR(AI_ActionWalkHorizontal::InputToward(c.from, c.to), c.input, 1e-5f) << c.from << "->" << c.to;
+        EXPECT_NEAR(AI_ActionWalkHorizontal::InputToward(c.from, c.to), c.input, 1e-5f)
+            << c.from << "->" << c.to;
 }
 
 }  // namespace

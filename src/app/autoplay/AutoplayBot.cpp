@@ -6,13 +6,13 @@
 #include "app/App.h"
 #include "bosses/BossAttackParts.h"
 #include "bosses/BossController.h"
-#include "platform/anim/SkeletonAnimation.h"
-#include "platform/anim/TrackEntry.h"
 #include "combat/Projectile.h"
 #include "level/GameManager.h"
 #include "level/LevelManager.h"
 #include "level/ObjectPoolManager.h"
 #include "map/RenderMapManager.h"
+#include "platform/anim/SkeletonAnimation.h"
+#include "platform/anim/TrackEntry.h"
 #include "platform/core/Engine.h"
 #include "platform/framework/Character.h"
 #include "platform/framework/Health.h"
@@ -300,7 +300,8 @@ bool AutoplayBot::DodgeBossCharge(ks::Vec2 p, const ks::Character& enemy) {
     for (const Projectile* shot : engine_.scene().FindObjectsOfType<Projectile>()) {
         const ks::Vec2 at = shot->transform().position();
         if (shot->owner() != &enemy.gameObject() || shot->Direction.y > -0.9f) continue;
-        if (at.y > p.y && at.y - p.y < 4.0f && std::fabs(at.x - p.x) < 0.8f && StepAside(p, enemy.transform().position(), at.x, 1.6f)) {
+        if (at.y > p.y && at.y - p.y < 4.0f && std::fabs(at.x - p.x) < 0.8f &&
+            StepAside(p, enemy.transform().position(), at.x, 1.6f)) {
             // A sidestep from a bullet is no stand against a wind-up.
             lastDodge_ = -100.0;
             return true;
