@@ -282,11 +282,12 @@ bool AutoplayBot::IsFutile(ks::Vec2 point) const {
 }
 
 // Close and in sight: stop (a tap on its own spot) and let the soldier shoot.
-// A boss winding up (its charge animation on screen) is about to rush or fire along a line: step
-// aside once per wind-up, as a player who has seen it before would.
+// A boss winding up (its charge animation on screen) is about to rush down the screen or fire at the
+// soldier: step out of that line once per wind-up, as a player who has seen it before would.
 bool AutoplayBot::DodgeBossCharge(ks::Vec2 p, const ks::Character& enemy) {
     if (!enemy.gameObject().GetComponent<BossController>()) return false;
     const double now = engine_.time().time;
+    const ks::Vec2 boss = enemy.transform().position();
     ks::SkeletonAnimation* s = BossAttackParts::SkeletonOf(const_cast<ks::Character&>(enemy).gameObject());
     auto current = s ? s->GetState().GetCurrent(0) : nullptr;
     const std::string name = current ? current->GetAnimationName() : std::string();
@@ -294,14 +295,20 @@ bool AutoplayBot::DodgeBossCharge(ks::Vec2 p, const ks::Character& enemy) {
     const bool striking = name.rfind("release", 0) == 0 || name == "dash";
     // Stepped aside already: stay off the line until the rush or the shot is over.
     if (now - lastDodge_ < 3.0 && (windUp || striking)) return true;
-    if (windUp) return StepAside(p, enemy.transform().position(), enemy.transform().position().x, 3.0f);
+    if (windUp) {
+        // A rush goes straight down; a shot goes where the soldier stands now.
+        const ks::Vec2 line = name.find("dash") != std::string::npos || (p - boss).Length() < 0.1f
+                                  ? ks::Vec2{0.0f, -1.0f}
+                                  : (p - boss).Normalized();
+        return StepAside(p, boss, boss, line, 3.0f);
+    }
     if (striking) return false;
     // A boss's bullets coming straight at the soldier from above: out of their column.
     for (const Projectile* shot : engine_.scene().FindObjectsOfType<Projectile>()) {
         const ks::Vec2 at = shot->transform().position();
         if (shot->owner() != &enemy.gameObject() || shot->Direction.y > -0.9f) continue;
         if (at.y > p.y && at.y - p.y < 4.0f && std::fabs(at.x - p.x) < 0.8f &&
-            StepAside(p, enemy.transform().position(), at.x, 1.6f)) {
+            StepAside(p, boss, at, {0.0f, -1.0f}, 1.6f)) {
             // A sidestep from a bullet is no stand against a wind-up.
             lastDodge_ = -100.0;
             return true;
@@ -310,17 +317,20 @@ bool AutoplayBot::DodgeBossCharge(ks::Vec2 p, const ks::Character& enemy) {
     return false;
 }
 
-// Steps `by` units sideways out of the line of fire down x `from` (its far side when that is walled),
-// and back from the boss at `boss` as far as needed: a touch close to the boss would only aim at it.
-// Remembered as a dodge.
-bool AutoplayBot::StepAside(ks::Vec2 p, ks::Vec2 boss, float from, float by) {
-    const float side = p.x <= from ? -1.0f : 1.0f;
+// Steps out of the line of fire that runs from `from` along `line`: `by` units across it (to the
+// side the soldier already leans to first), backing away from the boss at `boss` when the sides are
+// walled, and never so close to the boss that the touch would only aim at it. Remembered as a dodge.
+bool AutoplayBot::StepAside(ks::Vec2 p, ks::Vec2 boss, ks::Vec2 from, ks::Vec2 line, float by) {
+    const ks::Vec2 across{-line.y, line.x};
+    const auto offLine = [&](ks::Vec2 q) {
+        const ks::Vec2 d = q - from;
+        return std::fabs(d.x * line.y - d.y * line.x);
+    };
+    const float lean = (p - from).x * across.x + (p - from).y * across.y >= 0.0f ? 1.0f : -1.0f;
     for (const float back : {0.0f, 1.5f, 3.0f})
-        for (const float dir : {side, -side}) {
-            const ks::Vec2 to = p + ks::Vec2{by * dir, -back};
-            // Still in the line of fire, or so close to the boss that the touch would aim at it.
-            if (std::fabs(to.x - from) < by * 0.65f || ks::Vec2::Distance(to, boss) < 2.6f || !IsFree(to))
-                continue;
+        for (const float side : {lean, -lean}) {
+            const ks::Vec2 to = p + across * (by * side) + line * back;
+            if (offLine(to) < by * 0.65f || ks::Vec2::Distance(to, boss) < 2.6f || !IsFree(to)) continue;
             lastDodge_ = engine_.time().time;
             TapWorld(to);
             return true;

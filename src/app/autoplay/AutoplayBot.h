@@ -61,7 +61,7 @@ private:
     bool HoldAfterKill(ks::Character& player, ks::Vec2 p);
     bool KeepClearOfBoss(ks::Vec2 p, const ks::Character& enemy);
     bool DodgeBossCharge(ks::Vec2 p, const ks::Character& enemy);
-    bool StepAside(ks::Vec2 p, ks::Vec2 boss, float from, float by);
+    bool StepAside(ks::Vec2 p, ks::Vec2 boss, ks::Vec2 from, ks::Vec2 line, float by);
     bool AwaitEnemy(ks::Character& player, ks::Vec2 p, ks::Vec2 enemy);
     bool FindVantage(ks::Vec2 p, ks::Vec2 enemy, ks::Vec2 view, ks::Vec2& out) const;
     bool IsFree(ks::Vec2 point) const;
