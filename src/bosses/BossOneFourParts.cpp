@@ -115,6 +115,11 @@ void AddBoss1(ks::GameObject& boss) {
 
 void AddBoss2(ks::GameObject& boss) {
     DashArea(boss);
+    // Where the dash will strike, shown while the boss aims: as wide as the dash area's reach.
+    ks::GameObject& warning = Child(boss, "DashWarning", {0.0f, 0.0f});
+    Look(warning, "fx/range_ring", {3.4f, 3.4f}, ks::Color::FromBytes(255, 80, 60, 200));
+    warning.GetComponent<ks::SpriteRenderer>()->sortingLayer = ks::SortingLayers::Ground + 1;
+    warning.SetActive(false);
 }
 
 void AddBoss4(ks::GameObject& boss) {

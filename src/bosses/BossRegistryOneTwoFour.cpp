@@ -137,7 +137,7 @@ void BossRegistry::RegisterBossOneTwoFour(ks::AIBrainFactory& factory) {
         });
     RegisterBossPartAction<AI_ActionDashAndShoot>(
         factory, "AI_ActionDashAndShoot",
-        {"data", "animDash", "animIdle", "amountBulletShootOut", "dashDistance", "area"},
+        {"data", "animDash", "animIdle", "amountBulletShootOut", "dashDistance", "area", "warning"},
         [](AI_ActionDashAndShoot& a, ks::GameObject& boss, BossRecordReader& r, const json& p) {
             ReadDataFile(a.dataDashAndShoot, r, p);
             r.Name("animDash", a.animDash);
@@ -146,6 +146,7 @@ void BossRegistry::RegisterBossOneTwoFour(ks::AIBrainFactory& factory) {
             r.Int("amountBulletShootOut", a.amountBulletShootOut, 1, 360);
             r.Float("dashDistance", a.dashDistance, 0.0f, 50.0f);
             a.damageOnTouch = ChildOf(boss, r, p, "area");
+            a.warning = ChildOf(boss, r, p, "warning");
         });
     RegisterBossAction<AI_ActionShootRandomToTarget>(
         factory, "AI_ActionShootRandomToTarget",

@@ -21,6 +21,7 @@
 #include "platform/physics/Layers.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/render/Camera.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/layers/UICanvasController.h"
@@ -293,6 +294,16 @@ bool AutoplayBot::DodgeBossCharge(ks::Vec2 p, const ks::Character& enemy) {
     const std::string name = current ? current->GetAnimationName() : std::string();
     const bool windUp = name.rfind("charge", 0) == 0;
     const bool striking = name.rfind("release", 0) == 0 || name == "dash";
+    // A warning ring on the ground marks where the boss will strike.
+    for (const ks::SpriteRenderer* ring :
+         const_cast<ks::Character&>(enemy).gameObject().GetComponentsInChildren<ks::SpriteRenderer>()) {
+        if (ring->sprite != "fx/range_ring") continue;
+        const ks::Vec2 at = ring->transform().position();
+        if (ks::Vec2::Distance(at, p) > ring->size.value_or(ks::Vec2{1.0f, 1.0f}).x * 0.5f + 0.6f) continue;
+        if (now - lastDodge_ < 1.0) return true;
+        const ks::Vec2 line = (at - boss).Length() > 0.1f ? (at - boss).Normalized() : ks::Vec2{0.0f, -1.0f};
+        return StepAside(p, boss, boss, line, ring->size.value_or(ks::Vec2{1.0f, 1.0f}).x * 0.5f + 1.0f);
+    }
     // Stepped aside already: stay off the line until the rush or the shot is over.
     if (now - lastDodge_ < 3.0 && (windUp || striking)) return true;
     if (windUp) {
