@@ -314,12 +314,16 @@ bool AutoplayBot::DodgeBossCharge(ks::Vec2 p, const ks::Character& enemy) {
         return StepAside(p, boss, boss, line, 3.0f);
     }
     if (striking) return false;
-    // A boss's bullets coming straight at the soldier from above: out of their column.
+    // A boss's bullet on its way to the soldier: out of its path.
     for (const Projectile* shot : engine_.scene().FindObjectsOfType<Projectile>()) {
+        if (shot->owner() != &enemy.gameObject() || !shot->gameObject().activeInHierarchy()) continue;
         const ks::Vec2 at = shot->transform().position();
-        if (shot->owner() != &enemy.gameObject() || shot->Direction.y > -0.9f) continue;
-        if (at.y > p.y && at.y - p.y < 4.0f && std::fabs(at.x - p.x) < 0.8f &&
-            StepAside(p, boss, at, {0.0f, -1.0f}, 1.6f)) {
+        const ks::Vec2 dir =
+            shot->Direction.Length() > 0.01f ? shot->Direction.Normalized() : ks::Vec2{0.0f, -1.0f};
+        const ks::Vec2 rel = p - at;
+        const float ahead = rel.x * dir.x + rel.y * dir.y;
+        const float aside = std::fabs(rel.x * dir.y - rel.y * dir.x);
+        if (ahead > 0.0f && ahead < 4.0f && aside < 0.8f && StepAside(p, boss, at, dir, 1.6f)) {
             // A sidestep from a bullet is no stand against a wind-up.
             lastDodge_ = -100.0;
             return true;
