@@ -318,7 +318,8 @@ bool AutoplayBot::DodgeBossCharge(ks::Vec2 p, const ks::Character& enemy) {
     for (const Projectile* shot : engine_.scene().FindObjectsOfType<Projectile>()) {
         if (shot->owner() != &enemy.gameObject() || !shot->gameObject().activeInHierarchy()) continue;
         const ks::Vec2 at = shot->transform().position();
-        const ks::Vec2 dir = shot->Direction.Length() > 0.01f ? shot->Direction.Normalized() : ks::Vec2{0.0f, -1.0f};
+        const ks::Vec2 dir =
+            shot->Direction.Length() > 0.01f ? shot->Direction.Normalized() : ks::Vec2{0.0f, -1.0f};
         const ks::Vec2 rel = p - at;
         const float ahead = rel.x * dir.x + rel.y * dir.y;
         const float aside = std::fabs(rel.x * dir.y - rel.y * dir.x);
