@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "BossAttackFixture.h"
 #include "BossFixture.h"
 #include "bosses/AI_ActionFireLine.h"
 #include "bosses/AI_ActionShootBulletSpiral.h"
@@ -17,6 +18,7 @@
 #include "combat/LavaArea.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/framework/AIBrain.h"
+#include "platform/framework/CharacterMovement.h"
 #include "platform/framework/DamageOnTouch.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/ParticleSystem.h"
@@ -179,6 +181,23 @@ TEST(BossWalk, TheInputIsTheDistanceClampedToOne) {
     for (const Case& c : cases)
         EXPECT_NEAR(AI_ActionWalkHorizontal::InputToward(c.from, c.to), c.input, 1e-5f)
             << c.from << "->" << c.to;
+}
+
+// Far from the soldier the walk asks for its walking speed, not a multiple of it, and it stops level
+// with where the soldier stood.
+TEST_F(BossAttackFixture, TheWalkAsksForAtMostFullSpeedAndStopsLevelWithTheSoldier) {
+    auto* movement = boss->AddComponent<ks::CharacterMovement>();
+    movement->readInput = false;
+    auto* walk = AddAttack<AI_ActionWalkHorizontal>();
+    walk->movement = movement;
+    target->transform().SetPosition({8.0f, -3.0f});
+    Step();
+    EXPECT_FLOAT_EQ(movement->movementInput().x, 1.0f);
+    EXPECT_FALSE(walk->isMatchedTarget);
+    boss->transform().SetPosition({7.9f, 0.0f});
+    Step();
+    EXPECT_TRUE(walk->isMatchedTarget);
+    EXPECT_FLOAT_EQ(movement->movementInput().x, 0.0f);
 }
 
 }  // namespace
