@@ -5,8 +5,12 @@
 #include <string>
 
 #include "GameStatics.h"
+#include "bosses/BossFourData.h"
+#include "bosses/BossOneData.h"
 #include "bosses/BossOneFourParts.h"
+#include "bosses/BossRecordReader.h"
 #include "bosses/BossRegistry.h"
+#include "bosses/BossTwoAttacks.h"
 #include "platform/anim/SkeletonLoader.h"
 #include "platform/anim/SkeletonRenderer.h"
 #include "platform/core/Clock.h"
@@ -101,6 +105,45 @@ TEST_F(BossBrainCheck, DataThatWouldHangOrDivideIsRefusedNamingFileAndField) {
         EXPECT_EQ(boss->GetComponent<ks::AIAction>(), nullptr) << c.params;
         engine.scene().Destroy(boss);
     }
+}
+
+}  // namespace
+
+namespace {
+
+template <class Record>
+Record Load(const std::string& name) {
+    Record r;
+    std::string error;
+    const nlohmann::json j = BossRecordReader::LoadFile("bosses/data/" + name, &error);
+    EXPECT_FALSE(j.is_null()) << error;
+    BossRecordReader reader(name, j);
+    r.Read(reader);
+    EXPECT_TRUE(reader.ok()) << reader.Message();
+    return r;
+}
+
+// The shipped records as tuned: a 90-hp soldier lives through two of any hit, a bullet costs 5-10,
+// and every charge or aim warns for at least a second.
+TEST(BossOneTwoFourRecords, TheShippedRecordsLetASoldierSurviveTwoHitsWithWarning) {
+    const auto cannon = Load<Data_ActionShootCannon>("Data_ActionShootCannon.json");
+    const auto guns = Load<Data_ActionShootMachineGun>("Data_ActionShootMachineGun.json");
+    const auto dash = Load<Data_ActionDash>("Data_ActionDash.json");
+    const auto dashShoot = Load<Data_ActionDashAndShoot>("Data_ActionDashAndShoot.json");
+    const auto shoot = Load<Data_ShootRandomToTarget>("Data_ShootRandomToTarget.json");
+    const auto fans = Load<Data_ActionShootBulletSpiral>("Data_ActionShootBulletSpiral.json");
+    const auto lava = Load<Data_ActionShootBulletOnce>("Data_ActionShootBulletOnce.json");
+    const auto fire = Load<Data_FireLine>("Data_FireLine.json");
+    for (int hit : {cannon.damage, dash.damage, dashShoot.damageDash, fire.damageFire, fire.damageFireCrazy})
+        EXPECT_LT(2 * hit, 90) << hit;
+    for (int bullet : {guns.damage, dashShoot.damageGun, shoot.damageGun, fans.damageGunNormal,
+                       fans.damageGunCrazy, lava.damageGunNormal, lava.damageGunCrazy}) {
+        EXPECT_GE(bullet, 5);
+        EXPECT_LE(bullet, 10);
+    }
+    for (float warning : {cannon.timeChargeCannonCrazy, dash.chargeTime, dashShoot.timeAimBeforeDash,
+                          fans.timeAimBeforeShoot, lava.timeAimBeforeShoot})
+        EXPECT_GE(warning, 1.0f);
 }
 
 }  // namespace
