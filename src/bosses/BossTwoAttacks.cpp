@@ -1,6 +1,9 @@
 #include "bosses/BossTwoAttacks.h"
 
+#include <algorithm>
+
 #include "bosses/BossAim.h"
+#include "bosses/BossAreas.h"
 #include "bosses/BossController.h"
 #include "bosses/BossParts.h"
 #include "bosses/BossRecordReader.h"
@@ -52,6 +55,8 @@ void AI_ActionDashAndShoot::Initialization() {
     controller = BossController::Find(gameObject());
     gun = FindBossGun(gameObject());
     if (!gameObject().GetComponent<ks::CharacterDash2D>()) gameObject().AddComponent<ks::CharacterDash2D>();
+    BossAreas::Arm(damageOnTouch.Get(), gameObject(), dataDashAndShoot.damageDash);
+    BossAreas::Switch(damageOnTouch.Get(), false);
 }
 
 void AI_ActionDashAndShoot::OnEnterState() {
@@ -74,7 +79,9 @@ void AI_ActionDashAndShoot::PerformAction() {
             const float a = BossAim::AimAngle(direction);
             self.SetRotation(
                 BossAim::StepToward(self.rotation(), a, 7.0f / dataDashAndShoot.timeAimBeforeDash));
+            ShowWarning();
             if (counter > 0.0f) return;
+            if (ks::GameObject* w = warning.Get()) w->SetActive(false);
             if (BossParts::Play(gameObject(), 0, animDash, false))
                 if (ks::SkeletonAnimation* s = BossParts::SkeletonOf(gameObject()))
                     s->GetState().AddAnimation(0, animIdle, true, 0.0f);
@@ -88,11 +95,13 @@ void AI_ActionDashAndShoot::PerformAction() {
                 dash->dashDuration = dataDashAndShoot.timeToDash;
                 dash->StartDash();
             }
+            BossAreas::Switch(damageOnTouch.Get(), true);
             state = DASH;
             return;
         }
         case DASH: {
             if (counter > 0.0f) return;
+            BossAreas::Switch(damageOnTouch.Get(), false);
             if (BossTwoGun* g = gun.Get()) {
                 g->damageGun = dataDashAndShoot.damageGun;
                 for (float angle : BossAim::RingAngles(amountBulletShootOut))
@@ -108,11 +117,32 @@ void AI_ActionDashAndShoot::PerformAction() {
     }
 }
 
-void AI_ActionDashAndShoot::OnExitState() {
-    // Left early (death): the dash does not go on without the attack.
+void AI_ActionDashAndShoot::ShowWarning() {
+    ks::GameObject* w = warning.Get();
+    if (!w) return;
+    const ks::Vec2 from = Position(gameObject());
+    const float reach = std::min(direction.Length(), dashDistance);
+    const ks::Vec2 along = direction.Length() > 1e-3f ? direction.Normalized() : ks::Vec2{0.0f, -1.0f};
+    w->SetActive(true);
+    w->transform().SetPosition(from + along * reach);
+    w->transform().SetRotation(0.0f);
+}
+
+void AI_ActionDashAndShoot::Leave() {
+    // Left early (death): the dash does not go on without the attack, nor its damage or warning.
+    BossAreas::Switch(damageOnTouch.Get(), false);
+    if (ks::GameObject* w = warning.Get()) w->SetActive(false);
     if (ks::CharacterDash2D* dash = gameObject().GetComponent<ks::CharacterDash2D>();
         dash && dash->IsDashing())
         dash->StopDash();
+}
+
+void AI_ActionDashAndShoot::OnExitState() {
+    Leave();
+}
+
+void AI_ActionDashAndShoot::OnDisable() {
+    Leave();
 }
 
 void AI_ActionShootRandomToTarget::Initialization() {

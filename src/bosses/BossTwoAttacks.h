@@ -28,7 +28,8 @@ struct Data_ShootRandomToTarget {
     void Read(BossRecordReader& reader);
 };
 
-// Aims at where the player stood, dashes there, then fires a ring of bullets.
+// Aims at where the player stood (marking where the dash will strike), dashes there, then fires a
+// ring of bullets.
 class AI_ActionDashAndShoot : public ks::AIAction {
 public:
     enum StateDashAndShot { AIM = 0, DASH = 1, SHOOT_AROUND = 2 };
@@ -43,11 +44,20 @@ public:
     int amountBulletShootOut = 10;
     float dashDistance = 3.0f;
     ks::Vec2 direction;
+    // The dash's damage area: live only while the boss dashes.
+    ks::Ref<ks::GameObject> damageOnTouch;
+    // Marks where the dash will end while the boss aims (the soldier's warning).
+    ks::Ref<ks::GameObject> warning;
 
     void Initialization() override;
     void OnEnterState() override;
     void PerformAction() override;
     void OnExitState() override;
+    void OnDisable() override;
+
+private:
+    void ShowWarning();
+    void Leave();
 };
 
 // Turns after the player and fires both guns at an interval, each shot 1 degree one way to 2 the

@@ -125,6 +125,8 @@ void AutoplayBot::Think(ks::Character& player) {
     if (nearest) lastEnemySeenTime_ = now;
     // Nothing in sight for long: an enemy walked past still counts, so go back for it.
     if (!nearest && now - lastEnemySeenTime_ > kForgottenEnemySeconds) nearest = NearestEnemy(p, view, false);
+    // A boss's attack coming: out of its way first, whatever else the soldier was doing.
+    if (nearest && (DodgeBossCharge(p, *nearest) || KeepClearOfBoss(p, *nearest))) return;
     // The reticle is on an enemy and the soldier fires at it: a touch now would only break that off.
     if (IsFiringAtEnemy(player)) return;
     if (HoldAfterKill(player, p)) return;
