@@ -82,6 +82,31 @@ void ShapeQueries::ForEachIn(const b2AABB& box, const QueryFilter& filter, Fn fn
     world_.QueryAABB(&query, box);
 }
 
+template <class Report>
+void ShapeQueries::CastAccepted(b2Vec2 p1, b2Vec2 p2, const QueryFilter& filter, Report report) const {
+    const b2BroadPhase& broadPhase = world_.GetContactManager().m_broadPhase;
+    struct Ray {
+        const b2BroadPhase* broadPhase;
+        const QueryFilter* filter;
+        Report* report;
+        float RayCastCallback(const b2RayCastInput& input, int32 id) {
+            const auto* proxy = static_cast<const b2FixtureProxy*>(broadPhase->GetUserData(id));
+            b2Fixture* f = proxy->fixture;
+            if (!Accept(*ProxyOf(f), *filter)) return -1.0f;
+            b2RayCastOutput out;
+            if (!f->RayCast(&out, input, proxy->childIndex)) return input.maxFraction;
+            const float fraction = out.fraction;
+            const b2Vec2 point = (1.0f - fraction) * input.p1 + fraction * input.p2;
+            return (*report)(f, point, out.normal, fraction);
+        }
+    } ray{&broadPhase, &filter, &report};
+    b2RayCastInput input;
+    input.p1 = p1;
+    input.p2 = p2;
+    input.maxFraction = 1.0f;
+    broadPhase.RayCast(&ray, input);
+}
+
 RaycastHit2D ShapeQueries::StartHit(Collider* c, Vec2 origin, Vec2 dir) {
     RaycastHit2D hit;
     hit.collider = c;
@@ -96,31 +121,25 @@ RaycastHit2D ShapeQueries::Raycast(Vec2 origin, Vec2 dir, float distance, const 
     std::vector<Collider*> inside = OverlapPoint(origin, filter, true);
     if (!inside.empty()) return StartHit(inside[0], origin, dir);
     if (!sweep) return {};
-    struct Ray final : b2RayCastCallback {
-        const QueryFilter* filter;
-        RaycastHit2D best;
-        uint64_t bestSerial = 0;
-        float ReportFixture(b2Fixture* f, const b2Vec2& point, const b2Vec2& normal,
-                            float fraction) override {
-            ColliderProxy* p = ProxyOf(f);
-            if (!Accept(*p, *filter)) return -1.0f;
-            if (Better(fraction, p->serial, best, bestSerial)) {
-                best.collider = p->collider;
-                best.point = best.centroid = FromB2(point);
-                best.normal = FromB2(normal);
-                best.distance = fraction;  // scaled below
-                bestSerial = p->serial;
-            }
-            return fraction;
-        }
-    } ray;
-    ray.filter = &filter;
-    world_.RayCast(&ray, ToB2(origin), ToB2(origin + dir * distance));
-    if (ray.best.collider) {
-        ray.best.fraction = ray.best.distance;
-        ray.best.distance *= distance;
+    RaycastHit2D best;
+    uint64_t bestSerial = 0;
+    CastAccepted(ToB2(origin), ToB2(origin + dir * distance), filter,
+                 [&](b2Fixture* f, const b2Vec2& point, const b2Vec2& normal, float fraction) {
+                     ColliderProxy* p = ProxyOf(f);
+                     if (Better(fraction, p->serial, best, bestSerial)) {
+                         best.collider = p->collider;
+                         best.point = best.centroid = FromB2(point);
+                         best.normal = FromB2(normal);
+                         best.distance = fraction;  // scaled below
+                         bestSerial = p->serial;
+                     }
+                     return fraction;
+                 });
+    if (best.collider) {
+        best.fraction = best.distance;
+        best.distance *= distance;
     }
-    return ray.best;
+    return best;
 }
 
 std::vector<RaycastHit2D> ShapeQueries::RaycastAll(Vec2 origin, Vec2 dir, float distance,
@@ -130,28 +149,17 @@ std::vector<RaycastHit2D> ShapeQueries::RaycastAll(Vec2 origin, Vec2 dir, float 
     const bool sweep = Normalize(dir, distance);
     for (Collider* c : OverlapPoint(origin, filter, false)) hits.push_back(StartHit(c, origin, dir));
     if (sweep) {
-        struct Ray final : b2RayCastCallback {
-            const QueryFilter* filter;
-            std::vector<RaycastHit2D>* hits;
-            float length;
-            float ReportFixture(b2Fixture* f, const b2Vec2& point, const b2Vec2& normal,
-                                float fraction) override {
-                ColliderProxy* p = ProxyOf(f);
-                if (!Accept(*p, *filter)) return -1.0f;
-                RaycastHit2D hit;
-                hit.collider = p->collider;
-                hit.point = hit.centroid = FromB2(point);
-                hit.normal = FromB2(normal);
-                hit.fraction = fraction;
-                hit.distance = fraction * length;
-                hits->push_back(hit);
-                return 1.0f;
-            }
-        } ray;
-        ray.filter = &filter;
-        ray.hits = &hits;
-        ray.length = distance;
-        world_.RayCast(&ray, ToB2(origin), ToB2(origin + dir * distance));
+        CastAccepted(ToB2(origin), ToB2(origin + dir * distance), filter,
+                     [&](b2Fixture* f, const b2Vec2& point, const b2Vec2& normal, float fraction) {
+                         RaycastHit2D hit;
+                         hit.collider = ProxyOf(f)->collider;
+                         hit.point = hit.centroid = FromB2(point);
+                         hit.normal = FromB2(normal);
+                         hit.fraction = fraction;
+                         hit.distance = fraction * distance;
+                         hits.push_back(hit);
+                         return 1.0f;
+                     });
     }
     // One entry per collider (a polygon cut in pieces reports each piece), nearest first.
     std::stable_sort(hits.begin(), hits.end(), [](auto& a, auto& b) { return a.distance < b.distance; });
