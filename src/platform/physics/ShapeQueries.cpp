@@ -69,17 +69,19 @@ bool ShapeQueries::Normalize(Vec2& dir, float& distance) {
 
 template <class Fn>
 void ShapeQueries::ForEachIn(const b2AABB& box, const QueryFilter& filter, Fn fn) {
-    struct Query final : b2QueryCallback {
+    // Straight through the broad phase, as the world's own query goes, without its extra hops.
+    const b2BroadPhase& broadPhase = world_.GetContactManager().m_broadPhase;
+    struct Query {
+        const b2BroadPhase* broadPhase;
         const QueryFilter* filter;
         Fn* fn;
-        bool ReportFixture(b2Fixture* f) override {
+        bool QueryCallback(int32 id) {
+            b2Fixture* f = static_cast<const b2FixtureProxy*>(broadPhase->GetUserData(id))->fixture;
             if (Accept(*ProxyOf(f), *filter)) (*fn)(f);
             return true;
         }
-    } query;
-    query.filter = &filter;
-    query.fn = &fn;
-    world_.QueryAABB(&query, box);
+    } query{&broadPhase, &filter, &fn};
+    broadPhase.Query(&query, box);
 }
 
 template <class Report>
@@ -200,6 +202,8 @@ RaycastHit2D ShapeQueries::ShapeCast(const b2Shape& shape, Vec2 origin, float an
     RaycastHit2D best;
     uint64_t bestSerial = 0;
     seen_.clear();
+    // A sweep in one piece meets each fixture once; only pieces that overlap can meet one again.
+    const bool pieces = distance > chunk;
     // Walk the sweep in pieces so that a long cast through a dense level tests only what lies near
     // its path, and stop once a hit is nearer than everything left.
     for (float s = 0.0f; s < distance;) {
@@ -208,7 +212,7 @@ RaycastHit2D ShapeQueries::ShapeCast(const b2Shape& shape, Vec2 origin, float an
         box.Combine(ShapeBox(shape, b2Transform(ToB2(origin + dir * s), start.q)),
                     ShapeBox(shape, b2Transform(ToB2(origin + dir * e), start.q)));
         ForEachIn(box, filter, [&](b2Fixture* f) {
-            if (!seen_.insert(f).second) return;
+            if (pieces && !seen_.insert(f).second) return;
             in.proxyA = ShapeMath::MakeProxy(*f->GetShape(), 0);
             in.transformA = f->GetBody()->GetTransform();
             b2ShapeCastOutput out;
