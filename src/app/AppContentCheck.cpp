@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "ai/AIBrainCheck.h"
+#include "data/catalogue/CatalogueLoader.h"
 #include "data/catalogue/ContentValidator.h"
 #include "level/CharacterLooks.h"
 #include "level/LevelBuilder.h"
