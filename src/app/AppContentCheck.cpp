@@ -10,7 +10,7 @@
 #include "level/CharacterLooks.h"
 #include "level/LevelBuilder.h"
 #include "level/LevelCheck.h"
-#include "platform/anim/SkeletonLoader.h"
+#include "platform/anim/SkeletonCache.h"
 #include "platform/tilemap/TiledLoader.h"
 
 namespace ks {
@@ -32,17 +32,16 @@ void CheckLevel(const std::string& assetsDir, int level, ContentReport& report) 
 
 void CheckSkeleton(const std::string& assetsDir, const CharacterLook& look, ContentReport& report) {
     const std::string name = "skeletons/" + look.skeleton + ".json";
-    const SkeletonLoadResult loaded = SkeletonLoader::LoadFile(assetsDir + "/" + name);
+    // Read afresh, and kept for the renderers: the characters of this start need not read theirs again.
+    const SkeletonLoadResult loaded = SkeletonCache::Reload(assetsDir + "/" + name);
     if (!loaded.Ok()) return report.Add(name, "skeleton", loaded.error);
     if (!look.skin.empty() && !loaded.data->FindSkin(look.skin))
         report.Add(name, "skins", "has no skin \"" + look.skin + "\", which the game shows first");
 }
 
-// Every look the game can put on screen: the soldiers, the enemies and the bosses of the catalogue.
-void CheckSkeletons(const std::string& assetsDir, ContentReport& report) {
-    DataShopController shop;
-    ContentReport ignored;  // the catalogue's own problems are already reported
-    if (!CatalogueLoader::Load(assetsDir + "/catalogue", shop, ignored)) return;
+// Every look the game can put on screen: the soldiers, the enemies and the bosses of the catalogue
+// (empty when it did not load).
+void CheckSkeletons(const std::string& assetsDir, const DataShopController& shop, ContentReport& report) {
     std::set<std::pair<std::string, std::string>> seen;
     auto check = [&](const CharacterLook& look) {
         if (seen.insert({look.skeleton, look.skin}).second) CheckSkeleton(assetsDir, look, report);
@@ -70,9 +69,10 @@ ContentReport CheckStartupContent(const ContentCheckDef& def) {
         report.Add(def.assetsDir, "assets", "is not a folder of game content");
         return report;
     }
-    ContentReport report = ContentValidator::ValidateAll(def.assetsDir);
+    DataShopController shop;
+    ContentReport report = ContentValidator::ValidateAll(def.assetsDir, shop);
     if (def.level >= 0) CheckLevel(def.assetsDir, def.level, report);
-    CheckSkeletons(def.assetsDir, report);
+    CheckSkeletons(def.assetsDir, shop, report);
     AIBrainCheck::CheckBrains(def.assetsDir, report);
     return report;
 }

@@ -119,14 +119,31 @@ void BounderRenTileMap::UpdateBounderCamera() {
 
 void BounderRenTileMap::BuildWalls(const ks::Bounds2D& b) {
     const ks::Vec2 s = WallBlockSize();
-    for (int a = 0; b.max.x - b.min.x - 1.0f > static_cast<float>(a); ++a) {
-        AddWallBlock({b.min.x + static_cast<float>(a) + s.x / 2, b.min.y - s.y / 2}, true);
+    // Blocks stand one unit apart; each side is one collider over its run of blocks, so that moving
+    // the window moves four shapes rather than a hundred. The cells stay blocked one by one.
+    int across = 0;
+    while (b.max.x - b.min.x - 1.0f > static_cast<float>(across)) ++across;
+    int up = 0;
+    while (b.max.y - b.min.y > static_cast<float>(up)) ++up;
+    const float runX = static_cast<float>(across - 1) + s.x;
+    const float runY = static_cast<float>(up - 1) + s.y;
+    if (across > 0) {
+        AddWallRun({b.min.x + runX / 2, b.min.y - s.y / 2}, {runX, s.y});
         // The top row moves on with the window; a blocked cell left behind would bar every route up.
-        AddWallBlock({b.min.x + static_cast<float>(a) + s.x / 2, b.max.y + s.y / 2}, false);
+        AddWallRun({b.min.x + runX / 2, b.max.y + s.y / 2}, {runX, s.y});
     }
-    for (int c = 0; b.max.y - b.min.y > static_cast<float>(c); ++c) {
-        AddWallBlock({b.min.x - s.x / 2, b.min.y + static_cast<float>(c) + s.y / 2}, true);
-        AddWallBlock({b.max.x + s.x / 2, b.min.y + static_cast<float>(c) + s.y / 2}, true);
+    if (up > 0) {
+        AddWallRun({b.min.x - s.x / 2, b.min.y + runY / 2}, {s.x, runY});
+        AddWallRun({b.max.x + s.x / 2, b.min.y + runY / 2}, {s.x, runY});
+    }
+    RenderMapManager* map = Renderer(gameManager.Get());
+    if (!map) return;
+    for (int a = 0; a < across; ++a)
+        map->SetPathFindingBlockAtPosition({b.min.x + static_cast<float>(a) + s.x / 2, b.min.y - s.y / 2});
+    for (int c = 0; c < up; ++c) {
+        const float y = b.min.y + static_cast<float>(c) + s.y / 2;
+        map->SetPathFindingBlockAtPosition({b.min.x - s.x / 2, y});
+        map->SetPathFindingBlockAtPosition({b.max.x + s.x / 2, y});
     }
 }
 
@@ -143,20 +160,23 @@ ks::Vec2 BounderRenTileMap::WallBlockSize() {
     return size;
 }
 
-void BounderRenTileMap::AddWallBlock(ks::Vec2 at, bool blockPath) {
+void BounderRenTileMap::AddWallRun(ks::Vec2 centre, ks::Vec2 size) {
     ks::InstantiateParams params;
-    params.position = at;
-    ks::GameObject* block =
+    params.position = centre;
+    ks::GameObject* run =
         engine().templates().Has(boxBound) ? engine().Instantiate(boxBound, params) : nullptr;
-    if (!block) {
-        block = engine().scene().CreateObject("WallBound");
-        block->transform().SetPosition(at);
-        block->AddComponent<ks::BoxCollider2D>()->SetSize({1.0f, 1.0f});
+    ks::BoxCollider2D* box = run ? run->GetComponent<ks::BoxCollider2D>() : nullptr;
+    if (!run) {
+        run = engine().scene().CreateObject("WallBound");
+        run->transform().SetPosition(centre);
     }
-    block->transform().SetParent(&transform(), true);
-    block->layer = ks::Layers::WallBoundSide;
-    if (RenderMapManager* map = Renderer(gameManager.Get()); map && blockPath)
-        map->SetPathFindingBlockAtPosition(at);
+    if (!box) box = run->AddComponent<ks::BoxCollider2D>();
+    // The block's own scale still applies to its collider: the size is given before it.
+    const ks::Vec2 scale = run->transform().lossyScale();
+    box->SetSize({scale.x != 0.0f ? size.x / scale.x : size.x, scale.y != 0.0f ? size.y / scale.y : size.y});
+    box->SetOffset({0.0f, 0.0f});
+    run->transform().SetParent(&transform(), true);
+    run->layer = ks::Layers::WallBoundSide;
 }
 
 void BounderRenTileMap::FollowCharacter() {

@@ -22,7 +22,8 @@ enum class TypeMapRender { PathByPath = 0, LoadAllAtOnce = 1 };
 // it confines the camera. When the boss comes it takes the player to the top and becomes the arena.
 class BounderRenTileMap : public ks::Behaviour {
 public:
-    // Template of one border wall block (a plain 1 x 1 block when it is not registered).
+    // Template of the border wall (a plain 1 x 1 block when it is not registered); each side of the
+    // window is one such block stretched over the side's length.
     static constexpr const char* kWallBlockTemplate = "WallBoundBlock";
 
     TypeMapRender typeMapRenderer = TypeMapRender::PathByPath;
@@ -76,7 +77,8 @@ public:
 
 private:
     void BuildWalls(const ks::Bounds2D& b);
-    void AddWallBlock(ks::Vec2 at, bool blockPath);
+    // One wall collider of `size` (world units) centred at `centre`, moving with the window.
+    void AddWallRun(ks::Vec2 centre, ks::Vec2 size);
     ks::Vec2 WallBlockSize();
     bool WalkToBossArena();
     CharacterPathfinder2D* PlayerFollower() const;

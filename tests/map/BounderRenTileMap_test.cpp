@@ -6,6 +6,7 @@
 #include "map/RenderMapManager.h"
 #include "platform/framework/CameraController.h"
 #include "platform/physics/Layers.h"
+#include "platform/physics/Physics2D.h"
 #include "platform/render/Camera.h"
 
 namespace maptest {
@@ -85,6 +86,50 @@ TEST_F(Window, WallsFrameTheWindowBlockTheirCellsAndMoveWithIt) {
     const ks::Vec2 before = block->position();
     MoveCamera({5.0f, 20.0f});
     EXPECT_FLOAT_EQ(block->position().y, before.y + 12.0f);
+}
+
+// True when a wall collider of the window covers the middle of cell (x, y).
+bool Walled(int x, int y) {
+    const ks::Vec2 middle{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
+    return ks::Physics2D::OverlapPoint(middle, ks::LayerMask::FromLayer(ks::Layers::WallBoundSide)) !=
+           nullptr;
+}
+
+TEST_F(Window, WallCollidersCoverExactlyTheFramedCellsAndRiseWithTheWindow) {
+    BuildLevel(Field(10, 100));
+    StartLevel(8.0f);
+    struct Frame {
+        float rise;
+        int bottom, top;
+    };
+    // The window starts 35 high at y = 0, then the camera lifts it by 12.
+    for (const Frame& f : {Frame{0.0f, 0, 35}, Frame{12.0f, 12, 47}}) {
+        SCOPED_TRACE(f.rise);
+        if (f.rise > 0.0f) MoveCamera({5.0f, 8.0f + f.rise});
+        ASSERT_FLOAT_EQ(window->GetWindowBounds().min.y, static_cast<float>(f.bottom));
+        for (int x = 0; x < 9; ++x) {
+            SCOPED_TRACE(x);
+            EXPECT_TRUE(Walled(x, f.bottom - 1));
+            EXPECT_TRUE(Walled(x, f.top));
+            EXPECT_FALSE(Walled(x, f.bottom));
+            EXPECT_FALSE(Walled(x, f.top - 1));
+        }
+        // The rows stop one short of the right side; the corners stay open.
+        for (int y : {f.bottom - 1, f.top}) {
+            EXPECT_FALSE(Walled(9, y));
+            EXPECT_FALSE(Walled(-1, y));
+            EXPECT_FALSE(Walled(10, y));
+        }
+        for (int y = f.bottom; y < f.top; ++y) {
+            SCOPED_TRACE(y);
+            EXPECT_TRUE(Walled(-1, y));
+            EXPECT_TRUE(Walled(10, y));
+            EXPECT_FALSE(Walled(0, y));
+            EXPECT_FALSE(Walled(9, y));
+        }
+        EXPECT_FALSE(Walled(-1, f.bottom - 2));
+        EXPECT_FALSE(Walled(10, f.top + 1));
+    }
 }
 
 TEST_F(Window, RoutesReachRowsTheWindowHasRisenOver) {

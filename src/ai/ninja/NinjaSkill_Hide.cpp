@@ -16,7 +16,7 @@ ks::AIBrain* NinjaSkill_Hide::_brain() const {
 
 void NinjaSkill_Hide::OnInit() {
     if (initialized()) return;
-    NinjaSkill_base::OnInit();
+    NinjaSkill_Hiding::OnInit();
     Char = OwnCharacter();
     TakePooled();
     // The first change comes at a random moment, so that ninjas placed together do not blink as one.
@@ -44,17 +44,7 @@ void NinjaSkill_Hide::ReturnPooled() {
     ReturnOnce(HideTemplate, pools ? &pools->hideObject : nullptr);
 }
 
-void NinjaSkill_Hide::OnGotHit() {
-    // A hit always reveals the ninja, at once, and it stays in sight for a whole visible phase.
-    HideOut(false);
-    CountDownTimer = TimeOut;
-}
-
-void NinjaSkill_Hide::HideOut(bool hidden) {
-    if (hidden == isHide_) return;
-    SetCanBeTarget(!hidden);
-    isHide_ = hidden;
-    ShowSmoke();
+void NinjaSkill_Hide::ShowHidden(bool hidden) {
     if (ks::ParticleSystem* p = HidePartical.Get(); p && p->isActiveAndEnabled()) p->Play();
     if (swap_ != 0) StopRoutine(swap_);
     swap_ = isActiveAndEnabled() ? StartRoutine(I_Swap(hidden)) : 0;
@@ -78,46 +68,27 @@ void NinjaSkill_Hide::PlaceCover() {
         cover->transform().SetRotation(c->modelObject().transform().rotation());
 }
 
-void NinjaSkill_Hide::OnPerformAction() {
+void NinjaSkill_Hide::KeepUpWithNinja() {
     if (ks::GameObject* cover = HideTemplate.Get(); cover && cover->activeSelf()) PlaceCover();
-    CountDownTimer -= engine().time().deltaTime;
-    if (CountDownTimer > 0.0f) return;
-    if (isHide_) {
-        HideOut(false);
-        CountDownTimer = TimeOut;
-    } else {
-        HideOut(true);
-        CountDownTimer = LifeTimeSkill;
-    }
 }
 
 void NinjaSkill_Hide::OnEnterState() {
     // The state stays as it is; only its look is put right again.
-    if (swap_ == 0) SetModelVisible(!isHide_);
-}
-
-void NinjaSkill_Hide::OnExitState() {
-    HideOut(false);
+    if (swap_ == 0) SetModelVisible(!IsHide());
 }
 
 void NinjaSkill_Hide::OnDeath() {
     if (swap_ != 0) StopRoutine(swap_);
     swap_ = 0;
-    isHide_ = false;
-    SetCanBeTarget(true);
+    ResetInSight();
 }
 
 void NinjaSkill_Hide::OnEnable() {
-    NinjaSkill_base::OnEnable();
-    if (!initialized()) return;
-    // Back in play, in sight: whatever it was doing when it went out of play is over.
-    swap_ = 0;
-    isHide_ = false;
-    SetCanBeTarget(true);
-    SetModelVisible(true);
+    swap_ = 0;  // a swap under way went with the routines when it went out of play
+    NinjaSkill_Hiding::OnEnable();
 }
 
 void NinjaSkill_Hide::OnDisable() {
     swap_ = 0;  // its routines stop with it
-    NinjaSkill_base::OnDisable();
+    NinjaSkill_Hiding::OnDisable();
 }

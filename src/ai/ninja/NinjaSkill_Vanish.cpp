@@ -10,7 +10,7 @@
 
 void NinjaSkill_Vanish::OnInit() {
     if (initialized()) return;
-    NinjaSkill_base::OnInit();
+    NinjaSkill_Hiding::OnInit();
     Char = OwnCharacter();
     if (!CharMovement) CharMovement = gameObject().GetComponent<ks::CharacterMovement>();
     TakePooled();
@@ -47,21 +47,7 @@ void NinjaSkill_Vanish::ReturnPooled() {
     ReturnOnce(VanishTemplate, pools ? &pools->vanishObject : nullptr);
 }
 
-void NinjaSkill_Vanish::OnGotHit() {
-    // A hit always reveals the ninja, at once, and it stays in sight for a whole visible phase.
-    HideOut(false);
-    CountDownTimer = TimeOut;
-}
-
-void NinjaSkill_Vanish::HideOut(bool hidden) {
-    if (hidden == isHide_) return;
-    SetCanBeTarget(!hidden);
-    isHide_ = hidden;
-    ShowSmoke();
-    ApplyShown(hidden);
-}
-
-void NinjaSkill_Vanish::ApplyShown(bool hidden) {
+void NinjaSkill_Vanish::ShowHidden(bool hidden) {
     SetModelVisible(!hidden);
     ks::GameObject* trail = VanishTemplate.Get();
     if (!trail) return;
@@ -89,36 +75,15 @@ void NinjaSkill_Vanish::FollowNinja() {
     p->lifetimeMax = baseLifetimeMax_ * factor;
 }
 
-void NinjaSkill_Vanish::OnPerformAction() {
+void NinjaSkill_Vanish::KeepUpWithNinja() {
     if (ks::GameObject* trail = VanishTemplate.Get(); trail && trail->activeSelf()) FollowNinja();
-    CountDownTimer -= engine().time().deltaTime;
-    if (CountDownTimer > 0.0f) return;
-    if (isHide_) {
-        HideOut(false);
-        CountDownTimer = TimeOut;
-    } else {
-        HideOut(true);
-        CountDownTimer = LifeTimeSkill;
-    }
 }
 
 void NinjaSkill_Vanish::OnEnterState() {
-    ApplyShown(isHide_);
-}
-
-void NinjaSkill_Vanish::OnExitState() {
-    HideOut(false);
+    ShowHidden(IsHide());
 }
 
 void NinjaSkill_Vanish::OnDeath() {
     // Out in the open first, so the body falls where the player can see it; then the trail goes back.
     HideOut(false);
-}
-
-void NinjaSkill_Vanish::OnEnable() {
-    NinjaSkill_base::OnEnable();
-    if (!initialized()) return;
-    isHide_ = false;
-    SetCanBeTarget(true);
-    SetModelVisible(true);
 }

@@ -236,9 +236,17 @@ void ContentValidator::ValidateCatalogue(const DataShopController& shop, int max
 }
 
 ContentReport ContentValidator::ValidateAll(const std::string& assetsDir) {
-    ContentReport report;
     DataShopController shop;
-    if (!CatalogueLoader::Load(assetsDir + "/catalogue", shop, report)) return report;
+    return ValidateAll(assetsDir, shop);
+}
+
+ContentReport ContentValidator::ValidateAll(const std::string& assetsDir, DataShopController& shop) {
+    ContentReport report;
+    shop = DataShopController{};
+    if (!CatalogueLoader::Load(assetsDir + "/catalogue", shop, report)) {
+        shop = DataShopController{};
+        return report;
+    }
     const LevelScan levels = AssetReferenceValidator::ScanLevels(assetsDir, shop, report);
     ValidateCatalogue(shop, levels.maxLevelEnemy, report);
     AssetReferenceValidator::CheckAssets(assetsDir, shop, report);

@@ -12,6 +12,9 @@ public:
     // Loads and checks all content under `assetsDir` (catalogue, the sprites and sounds it names,
     // and the level templates), and returns every problem found.
     static ContentReport ValidateAll(const std::string& assetsDir);
+    // The same, handing the loaded catalogue on in `catalogue` (which stays empty when the catalogue
+    // cannot be loaded), so that a caller checking more need not read it again.
+    static ContentReport ValidateAll(const std::string& assetsDir, DataShopController& catalogue);
 
     // Checks a loaded catalogue on its own; `maxLevelEnemy` is the highest enemy level any level
     // template uses (-1 when unknown), so every per-level array must reach it.

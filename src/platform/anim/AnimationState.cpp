@@ -72,42 +72,28 @@ std::shared_ptr<TrackEntry> AnimationState::NewEntry(int track, const Animation*
     return entry;
 }
 
-std::shared_ptr<TrackEntry> AnimationState::SetAnimation(int track, const std::string& name, bool loop) {
-    if (!ValidTrack(track)) return nullptr;
+const Animation* AnimationState::FindOrWarn(const std::string& name, const char* asked) const {
     const Animation* animation = data_->FindAnimation(name);
-    if (!animation) {
-        Log::Warning("animation: '" + data_->name + "' has no animation '" + name + "'");
-        return nullptr;
-    }
+    if (!animation) Log::Warning("animation: '" + data_->name + "' has no animation '" + name + "'" + asked);
+    return animation;
+}
+
+std::shared_ptr<TrackEntry> AnimationState::SetEntry(int track, const Animation* animation, bool loop,
+                                                     std::optional<float> mix) {
     Track& t = GetTrack(track);
     DropQueue(t);
     auto entry = NewEntry(track, animation, loop);
+    if (mix) entry->mixDuration_ = *mix;
     MakeCurrent(track, entry);
     Drain();
     return entry;
 }
 
-std::shared_ptr<TrackEntry> AnimationState::SetEmptyAnimation(int track, float mix) {
-    if (!ValidTrack(track)) return nullptr;
-    Track& t = GetTrack(track);
-    DropQueue(t);
-    auto entry = NewEntry(track, EmptyAnimation(), false);
-    entry->mixDuration_ = mix;
-    MakeCurrent(track, entry);
-    Drain();
-    return entry;
-}
-
-std::shared_ptr<TrackEntry> AnimationState::AddAnimation(int track, const std::string& name, bool loop,
-                                                         float delay) {
-    if (!ValidTrack(track)) return nullptr;
-    const Animation* animation = data_->FindAnimation(name);
-    if (!animation) {
-        Log::Warning("animation: '" + data_->name + "' has no animation '" + name + "' to queue");
-        return nullptr;
-    }
+std::shared_ptr<TrackEntry> AnimationState::QueueEntry(int track, const Animation* animation, bool loop,
+                                                       float delay, std::optional<float> mix) {
     Track& t = GetTrack(track);
     auto entry = NewEntry(track, animation, loop);
+    if (mix) entry->mixDuration_ = *mix;
     std::shared_ptr<TrackEntry> previous = t.queue.empty() ? t.current : t.queue.back();
     if (!previous) {
         MakeCurrent(track, entry);
@@ -116,7 +102,8 @@ std::shared_ptr<TrackEntry> AnimationState::AddAnimation(int track, const std::s
     }
     if (delay <= 0.0f) {
         float duration = previous->animation_->duration;
-        if (previous->loop_ && duration > 0.0f)
+        // An animation waits for the end of a looping one's cycle; an empty one only for its length.
+        if (!mix && previous->loop_ && duration > 0.0f)
             delay += duration * (1.0f + std::floor(previous->trackTime_ / duration));
         else
             delay += std::max(duration, previous->trackTime_);
@@ -127,24 +114,27 @@ std::shared_ptr<TrackEntry> AnimationState::AddAnimation(int track, const std::s
     return entry;
 }
 
+std::shared_ptr<TrackEntry> AnimationState::SetAnimation(int track, const std::string& name, bool loop) {
+    if (!ValidTrack(track)) return nullptr;
+    const Animation* animation = FindOrWarn(name, "");
+    return animation ? SetEntry(track, animation, loop, std::nullopt) : nullptr;
+}
+
+std::shared_ptr<TrackEntry> AnimationState::SetEmptyAnimation(int track, float mix) {
+    if (!ValidTrack(track)) return nullptr;
+    return SetEntry(track, EmptyAnimation(), false, mix);
+}
+
+std::shared_ptr<TrackEntry> AnimationState::AddAnimation(int track, const std::string& name, bool loop,
+                                                         float delay) {
+    if (!ValidTrack(track)) return nullptr;
+    const Animation* animation = FindOrWarn(name, " to queue");
+    return animation ? QueueEntry(track, animation, loop, delay, std::nullopt) : nullptr;
+}
+
 std::shared_ptr<TrackEntry> AnimationState::AddEmptyAnimation(int track, float mix, float delay) {
     if (!ValidTrack(track)) return nullptr;
-    Track& t = GetTrack(track);
-    std::shared_ptr<TrackEntry> previous = t.queue.empty() ? t.current : t.queue.back();
-    auto entry = NewEntry(track, EmptyAnimation(), false);
-    entry->mixDuration_ = mix;
-    if (!previous) {
-        MakeCurrent(track, entry);
-        Drain();
-        return entry;
-    }
-    if (delay <= 0.0f) {
-        float duration = previous->animation_->duration;
-        delay = std::max(0.0f, delay + std::max(duration, previous->trackTime_) - mix);
-    }
-    entry->delay_ = delay;
-    t.queue.push_back(entry);
-    return entry;
+    return QueueEntry(track, EmptyAnimation(), false, delay, mix);
 }
 
 void AnimationState::ClearTrack(int track) {

@@ -2,6 +2,7 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -77,6 +78,15 @@ private:
 
     Track& GetTrack(int track);
     std::shared_ptr<TrackEntry> NewEntry(int track, const Animation* animation, bool loop);
+    // The skeleton's animation `name`, or null with a warning (`asked` ends it: what it was asked for).
+    const Animation* FindOrWarn(const std::string& name, const char* asked) const;
+    // Plays `animation` on `track` now, dropping what was queued there. A `mix` replaces the one set
+    // for the pair (empty animations are given theirs).
+    std::shared_ptr<TrackEntry> SetEntry(int track, const Animation* animation, bool loop,
+                                         std::optional<float> mix);
+    // Queues `animation` after the last entry of `track` (plays it now when the track is empty).
+    std::shared_ptr<TrackEntry> QueueEntry(int track, const Animation* animation, bool loop, float delay,
+                                           std::optional<float> mix);
     void MakeCurrent(int track, std::shared_ptr<TrackEntry> entry);
     void EndEntry(const std::shared_ptr<TrackEntry>& entry);
     void DropQueue(Track& track);

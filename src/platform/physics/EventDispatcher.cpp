@@ -27,19 +27,23 @@ void EventDispatcher::Deliver(const IsLive& live) {
     delivering_ = false;
 }
 
-std::vector<GameObject*> EventDispatcher::Receivers(Collider& c) {
-    std::vector<GameObject*> objects{&c.gameObject()};
-    if (Rigidbody2D* rb = c.attachedRigidbody(); rb && &rb->gameObject() != objects[0])
-        objects.push_back(&rb->gameObject());
-    return objects;
+void EventDispatcher::CollectReceivers(Collider& c, std::vector<Ref<Behaviour>>& out) {
+    auto collect = [&out](GameObject& o) {
+        for (const std::unique_ptr<Component>& part : o.components())
+            if (part->IsAlive())
+                if (auto* b = ComponentCast<Behaviour>(part.get())) out.emplace_back(b);
+    };
+    GameObject& own = c.gameObject();
+    collect(own);
+    if (Rigidbody2D* rb = c.attachedRigidbody(); rb && &rb->gameObject() != &own) collect(rb->gameObject());
 }
 
 void EventDispatcher::DeliverSide(size_t index, bool sideA) {
     Collider* own = sideA ? queue_[index].a : queue_[index].b;
     if (!own) return;
-    std::vector<Ref<Behaviour>> targets;
-    for (GameObject* o : Receivers(*own))
-        for (Behaviour* b : o->GetComponents<Behaviour>()) targets.emplace_back(b);
+    std::vector<Ref<Behaviour>>& targets = targets_;
+    targets.clear();
+    CollectReceivers(*own, targets);
     for (auto& t : targets) {
         // Re-read the slot each time: a callback may have freed one of the colliders (scene load).
         const PhysicsEvent& e = queue_[index];

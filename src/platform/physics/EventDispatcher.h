@@ -2,6 +2,7 @@
 #include <functional>
 #include <vector>
 
+#include "platform/core/Ref.h"
 #include "platform/physics/Collision.h"
 
 namespace ks {
@@ -36,11 +37,14 @@ public:
 
 private:
     void DeliverSide(size_t index, bool sideA);
-    static std::vector<GameObject*> Receivers(Collider& c);
+    // The behaviours of the collider's object, then of its rigidbody's object when that is another.
+    static void CollectReceivers(Collider& c, std::vector<Ref<Behaviour>>& out);
     static void Call(Behaviour& b, const PhysicsEvent& e, Collider& own, Collider& other, bool sideA);
 
     std::vector<PhysicsEvent> queue_;
     bool delivering_ = false;
+    // The behaviours one side of an event goes to, kept between events (deliveries never nest).
+    std::vector<Ref<Behaviour>> targets_;
 };
 
 }  // namespace ks

@@ -69,17 +69,44 @@ bool ShapeQueries::Normalize(Vec2& dir, float& distance) {
 
 template <class Fn>
 void ShapeQueries::ForEachIn(const b2AABB& box, const QueryFilter& filter, Fn fn) {
-    struct Query final : b2QueryCallback {
+    // Straight through the broad phase, as the world's own query goes, without its extra hops.
+    const b2BroadPhase& broadPhase = world_.GetContactManager().m_broadPhase;
+    struct Query {
+        const b2BroadPhase* broadPhase;
         const QueryFilter* filter;
         Fn* fn;
-        bool ReportFixture(b2Fixture* f) override {
+        bool QueryCallback(int32 id) {
+            b2Fixture* f = static_cast<const b2FixtureProxy*>(broadPhase->GetUserData(id))->fixture;
             if (Accept(*ProxyOf(f), *filter)) (*fn)(f);
             return true;
         }
-    } query;
-    query.filter = &filter;
-    query.fn = &fn;
-    world_.QueryAABB(&query, box);
+    } query{&broadPhase, &filter, &fn};
+    broadPhase.Query(&query, box);
+}
+
+template <class Report>
+void ShapeQueries::CastAccepted(b2Vec2 p1, b2Vec2 p2, const QueryFilter& filter, Report report) const {
+    const b2BroadPhase& broadPhase = world_.GetContactManager().m_broadPhase;
+    struct Ray {
+        const b2BroadPhase* broadPhase;
+        const QueryFilter* filter;
+        Report* report;
+        float RayCastCallback(const b2RayCastInput& input, int32 id) {
+            const auto* proxy = static_cast<const b2FixtureProxy*>(broadPhase->GetUserData(id));
+            b2Fixture* f = proxy->fixture;
+            if (!Accept(*ProxyOf(f), *filter)) return -1.0f;
+            b2RayCastOutput out;
+            if (!f->RayCast(&out, input, proxy->childIndex)) return input.maxFraction;
+            const float fraction = out.fraction;
+            const b2Vec2 point = (1.0f - fraction) * input.p1 + fraction * input.p2;
+            return (*report)(f, point, out.normal, fraction);
+        }
+    } ray{&broadPhase, &filter, &report};
+    b2RayCastInput input;
+    input.p1 = p1;
+    input.p2 = p2;
+    input.maxFraction = 1.0f;
+    broadPhase.RayCast(&ray, input);
 }
 
 RaycastHit2D ShapeQueries::StartHit(Collider* c, Vec2 origin, Vec2 dir) {
@@ -96,31 +123,25 @@ RaycastHit2D ShapeQueries::Raycast(Vec2 origin, Vec2 dir, float distance, const 
     std::vector<Collider*> inside = OverlapPoint(origin, filter, true);
     if (!inside.empty()) return StartHit(inside[0], origin, dir);
     if (!sweep) return {};
-    struct Ray final : b2RayCastCallback {
-        const QueryFilter* filter;
-        RaycastHit2D best;
-        uint64_t bestSerial = 0;
-        float ReportFixture(b2Fixture* f, const b2Vec2& point, const b2Vec2& normal,
-                            float fraction) override {
-            ColliderProxy* p = ProxyOf(f);
-            if (!Accept(*p, *filter)) return -1.0f;
-            if (Better(fraction, p->serial, best, bestSerial)) {
-                best.collider = p->collider;
-                best.point = best.centroid = FromB2(point);
-                best.normal = FromB2(normal);
-                best.distance = fraction;  // scaled below
-                bestSerial = p->serial;
-            }
-            return fraction;
-        }
-    } ray;
-    ray.filter = &filter;
-    world_.RayCast(&ray, ToB2(origin), ToB2(origin + dir * distance));
-    if (ray.best.collider) {
-        ray.best.fraction = ray.best.distance;
-        ray.best.distance *= distance;
+    RaycastHit2D best;
+    uint64_t bestSerial = 0;
+    CastAccepted(ToB2(origin), ToB2(origin + dir * distance), filter,
+                 [&](b2Fixture* f, const b2Vec2& point, const b2Vec2& normal, float fraction) {
+                     ColliderProxy* p = ProxyOf(f);
+                     if (Better(fraction, p->serial, best, bestSerial)) {
+                         best.collider = p->collider;
+                         best.point = best.centroid = FromB2(point);
+                         best.normal = FromB2(normal);
+                         best.distance = fraction;  // scaled below
+                         bestSerial = p->serial;
+                     }
+                     return fraction;
+                 });
+    if (best.collider) {
+        best.fraction = best.distance;
+        best.distance *= distance;
     }
-    return ray.best;
+    return best;
 }
 
 std::vector<RaycastHit2D> ShapeQueries::RaycastAll(Vec2 origin, Vec2 dir, float distance,
@@ -130,28 +151,17 @@ std::vector<RaycastHit2D> ShapeQueries::RaycastAll(Vec2 origin, Vec2 dir, float 
     const bool sweep = Normalize(dir, distance);
     for (Collider* c : OverlapPoint(origin, filter, false)) hits.push_back(StartHit(c, origin, dir));
     if (sweep) {
-        struct Ray final : b2RayCastCallback {
-            const QueryFilter* filter;
-            std::vector<RaycastHit2D>* hits;
-            float length;
-            float ReportFixture(b2Fixture* f, const b2Vec2& point, const b2Vec2& normal,
-                                float fraction) override {
-                ColliderProxy* p = ProxyOf(f);
-                if (!Accept(*p, *filter)) return -1.0f;
-                RaycastHit2D hit;
-                hit.collider = p->collider;
-                hit.point = hit.centroid = FromB2(point);
-                hit.normal = FromB2(normal);
-                hit.fraction = fraction;
-                hit.distance = fraction * length;
-                hits->push_back(hit);
-                return 1.0f;
-            }
-        } ray;
-        ray.filter = &filter;
-        ray.hits = &hits;
-        ray.length = distance;
-        world_.RayCast(&ray, ToB2(origin), ToB2(origin + dir * distance));
+        CastAccepted(ToB2(origin), ToB2(origin + dir * distance), filter,
+                     [&](b2Fixture* f, const b2Vec2& point, const b2Vec2& normal, float fraction) {
+                         RaycastHit2D hit;
+                         hit.collider = ProxyOf(f)->collider;
+                         hit.point = hit.centroid = FromB2(point);
+                         hit.normal = FromB2(normal);
+                         hit.fraction = fraction;
+                         hit.distance = fraction * distance;
+                         hits.push_back(hit);
+                         return 1.0f;
+                     });
     }
     // One entry per collider (a polygon cut in pieces reports each piece), nearest first.
     std::stable_sort(hits.begin(), hits.end(), [](auto& a, auto& b) { return a.distance < b.distance; });
@@ -192,6 +202,8 @@ RaycastHit2D ShapeQueries::ShapeCast(const b2Shape& shape, Vec2 origin, float an
     RaycastHit2D best;
     uint64_t bestSerial = 0;
     seen_.clear();
+    // A sweep in one piece meets each fixture once; only pieces that overlap can meet one again.
+    const bool pieces = distance > chunk;
     // Walk the sweep in pieces so that a long cast through a dense level tests only what lies near
     // its path, and stop once a hit is nearer than everything left.
     for (float s = 0.0f; s < distance;) {
@@ -200,7 +212,7 @@ RaycastHit2D ShapeQueries::ShapeCast(const b2Shape& shape, Vec2 origin, float an
         box.Combine(ShapeBox(shape, b2Transform(ToB2(origin + dir * s), start.q)),
                     ShapeBox(shape, b2Transform(ToB2(origin + dir * e), start.q)));
         ForEachIn(box, filter, [&](b2Fixture* f) {
-            if (!seen_.insert(f).second) return;
+            if (pieces && !seen_.insert(f).second) return;
             in.proxyA = ShapeMath::MakeProxy(*f->GetShape(), 0);
             in.transformA = f->GetBody()->GetTransform();
             b2ShapeCastOutput out;

@@ -29,6 +29,11 @@ public:
     static bool Normalize(Vec2& dir, float& distance);
 
 private:
+    // Casts a ray from p1 to p2 through the broad phase itself: a fixture the filter refuses costs a box
+    // test and no shape intersection (a sight line through a crowd passes many bodies it ignores).
+    // `report` answers as a solver ray callback does: the new largest fraction, or -1 to pass on.
+    template <class Report>
+    void CastAccepted(b2Vec2 p1, b2Vec2 p2, const QueryFilter& filter, Report report) const;
     template <class Fn>
     void ForEachIn(const b2AABB& box, const QueryFilter& filter, Fn fn);
     // The accepted fixture that overlaps the shape at its start with the lowest serial, or null.

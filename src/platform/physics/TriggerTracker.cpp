@@ -16,12 +16,16 @@ bool TriggerTracker::Candidate(const ColliderProxy& p, const ColliderProxy& q,
 }
 
 void TriggerTracker::Collect(b2World& world, ColliderProxy& p, const CollisionMatrix& matrix) {
-    struct Query final : b2QueryCallback {
+    // Straight through the broad phase, as the world's own query goes, without its extra hops.
+    const b2BroadPhase& broadPhase = world.GetContactManager().m_broadPhase;
+    struct Query {
+        const b2BroadPhase* broadPhase;
         ColliderProxy* self;
         b2Fixture* fixture;
         const CollisionMatrix* matrix;
         std::vector<Pair>* out;
-        bool ReportFixture(b2Fixture* f) override {
+        bool QueryCallback(int32 id) {
+            b2Fixture* f = static_cast<const b2FixtureProxy*>(broadPhase->GetUserData(id))->fixture;
             ColliderProxy* q = ProxyOf(f);
             if (!Candidate(*self, *q, *matrix) || !ShapeMath::Overlap(*fixture, *f)) return true;
             Pair pair;
@@ -32,13 +36,10 @@ void TriggerTracker::Collect(b2World& world, ColliderProxy& p, const CollisionMa
             out->push_back(pair);
             return true;
         }
-    } query;
-    query.self = &p;
-    query.matrix = &matrix;
-    query.out = &now_;
+    } query{&broadPhase, &p, nullptr, &matrix, &now_};
     for (b2Fixture* f : p.fixtures) {
         query.fixture = f;
-        world.QueryAABB(&query, f->GetAABB(0));
+        broadPhase.Query(&query, f->GetAABB(0));
     }
 }
 

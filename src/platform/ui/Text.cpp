@@ -8,9 +8,16 @@ Text::CacheKey Text::Key(TextMeasurer& measurer, float ppu, float width) const {
     return {text, fontSize, lineSpacing, ppu, wrap ? width : 0.0f, color, bold, wrap, richText, &measurer};
 }
 
+bool Text::Matches(const CacheKey& key, TextMeasurer& measurer, float ppu, float width) const {
+    // Field by field, so that a hit copies no string.
+    return key.measurer == &measurer && key.pixelsPerUnit == ppu && key.width == (wrap ? width : 0.0f) &&
+           key.wrap == wrap && key.fontSize == fontSize && key.lineSpacing == lineSpacing &&
+           key.color == color && key.bold == bold && key.richText == richText && key.text == text;
+}
+
 const TextBlock& Text::GetBlock(TextMeasurer& measurer, float ppu, float width) {
-    CacheKey key = Key(measurer, ppu, width);
-    if (cached_ && key == cacheKey_) return cache_;
+    CacheEntry& entry = cache_[wrap ? 1 : 0];
+    if (entry.valid && Matches(entry.key, measurer, ppu, width)) return entry.block;
     const std::vector<TextSpan> spans = richText ? RichText::Parse(text, fontSize, color, bold)
                                                  : RichText::Plain(text, fontSize, color, bold);
     TextLayoutSettings s;
@@ -18,10 +25,10 @@ const TextBlock& Text::GetBlock(TextMeasurer& measurer, float ppu, float width) 
     s.maxWidth = width;
     s.lineSpacing = lineSpacing;
     s.pixelsPerUnit = ppu;
-    cache_ = TextLayout::Layout(spans, s, measurer);
-    cacheKey_ = std::move(key);
-    cached_ = true;
-    return cache_;
+    entry.block = TextLayout::Layout(spans, s, measurer);
+    entry.key = Key(measurer, ppu, width);
+    entry.valid = true;
+    return entry.block;
 }
 
 std::optional<Vec2> Text::GetPreferredSize(UiPainter::Services& services, float ppu, float width) {

@@ -52,13 +52,18 @@ private:
         Color color;
         bool bold, wrap, richText;
         TextMeasurer* measurer;
-        bool operator==(const CacheKey&) const = default;
+    };
+    struct CacheEntry {
+        CacheKey key{};
+        TextBlock block;
+        bool valid = false;
     };
     CacheKey Key(TextMeasurer& measurer, float pixelsPerUnit, float width) const;
+    bool Matches(const CacheKey& key, TextMeasurer& measurer, float pixelsPerUnit, float width) const;
 
-    CacheKey cacheKey_{};
-    TextBlock cache_;
-    bool cached_ = false;
+    // A wrapping label is measured unwrapped (its preferred width) and laid out wrapped (its height and
+    // its drawing) every frame: one entry for each, so neither throws the other out.
+    CacheEntry cache_[2];
 };
 
 }  // namespace ks

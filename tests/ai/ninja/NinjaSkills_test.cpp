@@ -6,6 +6,7 @@
 #include "NinjaFixture.h"
 #include "ai/ninja/NinjaSkill_Camo.h"
 #include "ai/ninja/NinjaSkill_Hide.h"
+#include "ai/ninja/NinjaSkill_Hiding.h"
 #include "ai/ninja/NinjaSkill_Vanish.h"
 #include "ai/ninja/NinjaSkill_talon.h"
 #include "combat/CharacterRotation2D.h"
@@ -183,24 +184,32 @@ TEST_F(NinjaSkills, EachChangeOfConcealmentShowsOnePuffAtTheNinja) {
     EXPECT_EQ(smoke->SmokeList.size(), 1u);
 }
 
-TEST_F(NinjaSkills, HideAlternatesItsPhasesAndLeavingTheStateBringsItOut) {
-    ks::Character* c = Ninja(SKILL::HIDE);
-    auto* hide = Skill<NinjaSkill_Hide>(c);
-    hide->TimeOut = 1.0f;
-    hide->LifeTimeSkill = 2.0f;
-    hide->CountDownTimer = 0.0f;
-    Step();
-    EXPECT_TRUE(hide->IsHide());
-    Run(1.5f);
-    EXPECT_TRUE(hide->IsHide());
-    Run(0.6f);
-    EXPECT_FALSE(hide->IsHide());
-    hide->CountDownTimer = 0.0f;
-    Step();
-    ASSERT_TRUE(hide->IsHide());
-    c->brain()->TransitionToState("Chase");
-    EXPECT_FALSE(hide->IsHide());
-    EXPECT_TRUE(Action(c)->IsCanTarget());
+TEST_F(NinjaSkills, HidingSkillsAlternateTheirPhasesAndLeavingTheStateBringsThemOut) {
+    for (SKILL skill : {SKILL::HIDE, SKILL::VANISH}) {
+        SCOPED_TRACE(static_cast<int>(skill));
+        ks::Character* c = Ninja(skill);
+        auto* hiding = Skill<NinjaSkill_Hiding>(c);
+        ASSERT_NE(hiding, nullptr);
+        hiding->TimeOut = 1.0f;
+        hiding->LifeTimeSkill = 2.0f;
+        hiding->CountDownTimer = 0.0f;
+        Step();
+        EXPECT_TRUE(hiding->IsHide());
+        EXPECT_FALSE(Action(c)->IsCanTarget());
+        Run(1.5f);
+        EXPECT_TRUE(hiding->IsHide());
+        Run(0.6f);
+        EXPECT_FALSE(hiding->IsHide());
+        EXPECT_TRUE(Action(c)->IsCanTarget());
+        // In sight for the whole visible phase, then hidden again.
+        Run(0.8f);
+        EXPECT_FALSE(hiding->IsHide());
+        Run(0.3f);
+        ASSERT_TRUE(hiding->IsHide());
+        c->brain()->TransitionToState("Chase");
+        EXPECT_FALSE(hiding->IsHide());
+        EXPECT_TRUE(Action(c)->IsCanTarget());
+    }
 }
 
 TEST_F(NinjaSkills, CoverHoldsToTheHiddenNinja) {

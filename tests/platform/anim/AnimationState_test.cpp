@@ -156,6 +156,36 @@ TEST_F(AnimationStateTest, AddAnimationQueuesAfterCompletionOrDelay) {
     EXPECT_FALSE(dropped->IsStarted());
 }
 
+TEST_F(AnimationStateTest, WhatIsQueuedAfterALoopWaitsForItsCycleAndAnEmptyOneOnlyForItsLength) {
+    struct Case {
+        const char* what;
+        bool empty;
+        float delay, expected;
+    };
+    // "walk" loops once a second and has run 1.25 s when the next is queued.
+    const Case cases[] = {
+        {"an animation waits for the end of the second cycle", false, 0.0f, 2.0f},
+        {"an empty one starts its mix by the loop's run so far", true, 0.0f, 1.25f - 0.2f},
+        {"a delay given is kept as it is", false, 0.4f, 0.4f},
+        {"and so for an empty one", true, 0.4f, 0.4f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        anim.GetState().SetAnimation(0, "walk", true);
+        anim.Update(1.25f);
+        auto queued = c.empty ? anim.GetState().AddEmptyAnimation(0, 0.2f, c.delay)
+                              : anim.GetState().AddAnimation(0, "turn", false, c.delay);
+        ASSERT_TRUE(queued);
+        EXPECT_NEAR(queued->GetDelay(), c.expected, 1e-4f);
+        EXPECT_FALSE(queued->IsStarted());
+    }
+    // A name the skeleton lacks queues nothing and leaves the track as it was.
+    auto current = anim.GetState().GetCurrent(0);
+    EXPECT_FALSE(anim.GetState().AddAnimation(0, "dance", false, 0));
+    EXPECT_FALSE(anim.GetState().SetAnimation(0, "dance", false));
+    EXPECT_EQ(anim.GetState().GetCurrent(0), current);
+}
+
 TEST_F(AnimationStateTest, ListenersMayReplaceTheAnimationOnCompletion) {
     auto attack = anim.SetAnimation(0, "shoot", false);
     attack->SetTimeScale(2);  // one 1 s attack lasts 0.5 s

@@ -13,6 +13,7 @@
 #include "platform/anim/ClipAnimator.h"
 #include "platform/anim/SkeletonScreenDraw.h"
 #include "platform/core/GameObject.h"
+#include "platform/render/AssetPaths.h"
 #include "platform/render/RenderSystem.h"
 
 namespace ks {
@@ -204,6 +205,47 @@ TEST_F(SkeletonRendererTest, ABrokenFileShowsNothingAndSaysWhy) {
     EXPECT_TRUE(render.BuildDrawList().empty());
     EXPECT_FALSE(r->SetSkeleton(dir.string() + "/missing.json"));
     EXPECT_NE(r->GetLoadError().find("cannot open the file"), std::string::npos);
+}
+
+TEST_F(SkeletonRendererTest, ACheckedFileIsSharedWithTheRenderersUnderAnyOfItsNames) {
+    const std::string path = WriteFile("tiny.json", kTestSkeletonJson);
+    // The same file named three ways: as written, through "..", and relative to the assets folder.
+    const std::string roundabout = (dir / ".." / dir.filename() / "tiny.json").string();
+    AssetPaths::SetRoot(dir.parent_path());
+    const std::string underAssets = (dir.filename() / "tiny.json").string();
+
+    const SkeletonLoadResult checked = SkeletonCache::Reload(path);
+    ASSERT_TRUE(checked.Ok()) << checked.error;
+    fs::remove(path);  // from here on only what was kept can answer
+    for (const std::string& name : {path, roundabout, underAssets}) {
+        SCOPED_TRACE(name);
+        SkeletonRenderer* r = engine.scene().CreateObject("Soldier")->AddComponent<SkeletonRenderer>();
+        ASSERT_TRUE(r->SetSkeleton(name)) << r->GetLoadError();
+        EXPECT_EQ(r->GetAnimation()->GetSkeleton().GetDataPtr(), checked.data);
+    }
+    AssetPaths::Reset();
+}
+
+TEST_F(SkeletonRendererTest, AReloadReadsTheFileAgainAndLaterRenderersGetWhatItRead) {
+    const std::string path = WriteFile("tiny.json", kTestSkeletonJson);
+    ASSERT_TRUE(SkeletonCache::Get(path).Ok());
+    struct Step {
+        const char* text;
+        bool loads;
+    };
+    // Broken, then mended: each reload answers for the file as it is now, never as it was kept.
+    for (const Step& step : {Step{R"({"bones": []})", false}, Step{kTestSkeletonJson, true}}) {
+        SCOPED_TRACE(step.text);
+        WriteFile("tiny.json", step.text);
+        const SkeletonLoadResult reloaded = SkeletonCache::Reload(path);
+        EXPECT_EQ(reloaded.Ok(), step.loads) << reloaded.error;
+        EXPECT_FALSE(Logged("tiny.json")) << "a reload reports to its caller, it logs nothing";
+        SkeletonRenderer* r = engine.scene().CreateObject("Soldier")->AddComponent<SkeletonRenderer>();
+        EXPECT_EQ(r->SetSkeleton(path), step.loads);
+        if (step.loads) {
+            EXPECT_EQ(r->GetAnimation()->GetSkeleton().GetDataPtr(), reloaded.data);
+        }
+    }
 }
 
 }  // namespace

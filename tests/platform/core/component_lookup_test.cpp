@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <type_traits>
+#include <utility>
+#include <vector>
 
 #include "platform/core/Engine.h"
 
@@ -45,6 +48,35 @@ TEST(ComponentLookup, EachClassAnswersForItselfWhateverWasAskedBefore) {
         ASSERT_NE(both->GetComponent<Tagged>(), nullptr);
         EXPECT_EQ(both->GetComponent<Tagged>()->mark, 7);
         EXPECT_EQ(round->GetComponent<Tagged>(), nullptr);
+    }
+}
+
+// Many more classes than the look-up keeps at hand: even ones are Round, odd ones Square.
+template <int N>
+class Kind : public std::conditional_t<N % 2 == 0, Round, Square> {};
+
+TEST(ComponentLookup, ManyClassesAskedInTurnEachKeepTheirOwnAnswer) {
+    Lookup f;
+    constexpr int kKinds = 80;
+    std::vector<GameObject*> objects;
+    for (int i = 0; i < kKinds; ++i) objects.push_back(f.Make("kind"));
+    // One class per object, so that each look-up below asks about one class.
+    [&]<int... N>(std::integer_sequence<int, N...>) {
+        (objects[N]->AddComponent<Kind<N>>(), ...);
+    }
+    (std::make_integer_sequence<int, kKinds>{});
+    for (int pass = 0; pass < 3; ++pass) {
+        SCOPED_TRACE(pass);
+        // Forwards, backwards and in strides, so that classes keep pushing each other out.
+        for (int k = 0; k < kKinds; ++k) {
+            const int i = pass == 0 ? k : pass == 1 ? kKinds - 1 - k : (k * 37) % kKinds;
+            SCOPED_TRACE(i);
+            const bool even = i % 2 == 0;
+            EXPECT_EQ(objects[i]->GetComponent<Round>() != nullptr, even);
+            EXPECT_EQ(objects[i]->GetComponent<Square>() != nullptr, !even);
+            EXPECT_NE(objects[i]->GetComponent<Shape>(), nullptr);
+            EXPECT_EQ(objects[i]->GetComponent<TaggedRound>(), nullptr);
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "PhysicsFixture.h"
 #include "platform/physics/Physics2D.h"
@@ -78,6 +79,16 @@ INSTANTIATE_TEST_SUITE_P(
         CastCase{"RayHitsCrateUp", Cast::Ray, {0, 0}, {0, 1}, 10, kAll, "Crate", 4.5f, {0, -1}},
         CastCase{"RayHitsTriggerByDefault", Cast::Ray, {0, 0}, {-1, 0}, 10, kAll, "Patch", 4.0f, {1, 0}},
         CastCase{"RayHitsCircle", Cast::Ray, {0, 0}, {0, -1}, 10, kAll, "Enemy", 4.5f, {0, 1}},
+        CastCase{"RayStopsAtTheCircleInFront", Cast::Ray, {0, -8}, {0, 1}, 20, kAll, "Enemy", 2.5f, {0, -1}},
+        CastCase{"RayMaskLooksThroughTheCircleToTheCrate",
+                 Cast::Ray,
+                 {0, -8},
+                 {0, 1},
+                 20,
+                 LayerMask::FromLayer(Layers::Box),
+                 "Crate",
+                 12.5f,
+                 {0, -1}},
         CastCase{"RayStartsInsideWall", Cast::Ray, {5.2f, 0}, {1, 0}, 10, kAll, "Wall", 0.0f, {-1, 0}},
         CastCase{
             "RayStartsInsideMaskedOut", Cast::Ray, {5.2f, 0}, {1, 0}, 10, LayerMask::None(), nullptr, 0, {}},
@@ -134,6 +145,28 @@ TEST(Queries, IgnoredColliderLetsTheCasterLookPastItself) {
     // Keeping the caster's own layer out of the mask works as well.
     EXPECT_EQ(level.physics.Raycast({0, 0}, {1, 0}, 10, ~LayerMask::FromLayer(Layers::Player)).collider,
               level.wall);
+}
+
+TEST(Queries, RaycastAllListsWhatTheMaskTakesNearestFirst) {
+    Level level;
+    struct Case {
+        const char* name;
+        LayerMask mask;
+        std::vector<const Collider*> expected;
+    };
+    const Case cases[] = {
+        {"everything", LayerMask::All(), {level.enemy, level.box}},
+        {"crates only, through the enemy", LayerMask::FromLayer(Layers::Box), {level.box}},
+        {"enemies only, not the crate behind", LayerMask::FromLayer(Layers::Enemy), {level.enemy}},
+        {"nothing", LayerMask::None(), {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<const Collider*> found;
+        for (const RaycastHit2D& hit : level.physics.RaycastAll({0, -8}, {0, 1}, 20, QueryFilter(c.mask)))
+            found.push_back(hit.collider);
+        EXPECT_EQ(found, c.expected);
+    }
 }
 
 TEST(Queries, TriggersCanBeLeftOut) {

@@ -1,7 +1,16 @@
+#include "platform/ui/Text.h"
+
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/render/SpriteSizes.h"
 #include "platform/ui/FallbackTextMeasurer.h"
 #include "platform/ui/RichText.h"
+#include "platform/ui/SliceTable.h"
 #include "platform/ui/TextLayout.h"
 #include "platform/ui/Utf8.h"
 
@@ -109,6 +118,81 @@ TEST(TextLayout, StylesOnOneLineSitSideBySide) {
     ASSERT_EQ(b.lines[0].runs.size(), 2u);
     const PlacedRun& a = b.lines[0].runs[0];
     EXPECT_NEAR(b.lines[0].runs[1].x, a.x + a.width, 1.0f);
+}
+
+// The fallback table, noting whether anything was measured since the last look.
+class WatchedMeasurer : public TextMeasurer {
+public:
+    float MeasureWidth(std::string_view utf8, float size, bool bold) override {
+        asked = true;
+        return table.MeasureWidth(utf8, size, bold);
+    }
+    FontMetrics GetMetrics(float size, bool bold) override {
+        asked = true;
+        return table.GetMetrics(size, bold);
+    }
+    // True when something was measured since the last call.
+    bool TakeAsked() { return std::exchange(asked, false); }
+
+    FallbackTextMeasurer table;
+    bool asked = false;
+};
+
+// One frame of a wrapping label in a layout: its preferred size, then its block for drawing.
+Vec2 MeasureAndLayOut(Text& label, WatchedMeasurer& m, float width, float& drawnHeight) {
+    SliceTable slices;
+    SpriteSizes sizes;
+    UiPainter::Services services{m, slices, sizes};
+    const Vec2 preferred = *label.GetPreferredSize(services, 1.0f, width);
+    drawnHeight = label.GetBlock(m, 1.0f, width).height;
+    return preferred;
+}
+
+TEST(TextCache, AWrappingLabelIsLaidOutOnlyWhenItsTextOrWidthChanges) {
+    WatchedMeasurer m;
+    Text label;
+    label.text = "one two three four five six seven";
+    label.fontSize = 40.0f;
+    float drawn = 0.0f;
+    const Vec2 first = MeasureAndLayOut(label, m, 300.0f, drawn);
+    ASSERT_TRUE(m.TakeAsked());
+    EXPECT_FLOAT_EQ(drawn, first.y);
+    // Later frames with nothing changed measure nothing and give the same block.
+    for (int frame = 0; frame < 3; ++frame) {
+        SCOPED_TRACE(frame);
+        EXPECT_EQ(MeasureAndLayOut(label, m, 300.0f, drawn), first);
+        EXPECT_FALSE(m.TakeAsked());
+    }
+
+    struct Change {
+        const char* what;
+        std::function<void(Text&)> apply;
+        float width;
+    };
+    const std::vector<Change> changes = {
+        {"narrower", [](Text&) {}, 150.0f},
+        {"longer text", [](Text& t) { t.text += " eight nine ten"; }, 150.0f},
+        {"larger font", [](Text& t) { t.fontSize = 60.0f; }, 150.0f},
+        {"no wrapping", [](Text& t) { t.wrap = false; }, 150.0f},
+        {"wrapping again", [](Text& t) { t.wrap = true; }, 150.0f},
+    };
+    for (const Change& c : changes) {
+        SCOPED_TRACE(c.what);
+        c.apply(label);
+        const Vec2 preferred = MeasureAndLayOut(label, m, c.width, drawn);
+        // Each change is laid out afresh: the result is what a new label with these settings gives.
+        Text fresh;
+        fresh.text = label.text;
+        fresh.fontSize = label.fontSize;
+        fresh.wrap = label.wrap;
+        WatchedMeasurer other;
+        float freshDrawn = 0.0f;
+        EXPECT_EQ(preferred, MeasureAndLayOut(fresh, other, c.width, freshDrawn));
+        EXPECT_FLOAT_EQ(drawn, freshDrawn);
+        m.TakeAsked();
+        MeasureAndLayOut(label, m, c.width, drawn);
+        EXPECT_FALSE(m.TakeAsked());
+    }
 }
 
 }  // namespace
