@@ -41,9 +41,16 @@ def ninja(eid, lv, skill):
     return (eid, lv, "Random", {"Skill_ninja": skill})
 
 
+# The enemy levels the lists plan (1-2 early, 3-5 in the middle, 6-9 late) against the enemy level
+# the maps carry today: the soldier that first wins and drops equip still has 100 hp and a light gun,
+# and from enemy level 2 on a stretch's enemies out-shoot it.
+def EASE(planned):
+    return 0
+
+
 def level(night, ground, border, blocks, enemies, boss=None, range_=7.0):
     top = (ARENA_NIGHT if night else ARENA) if boss is not None else TOP
-    out = {"night": night, "ground": ground, "border": border, "blocks": [top] + [BLOCKS[b] for b in blocks] + [START],
+    out = {"ease": EASE, "night": night, "ground": ground, "border": border, "blocks": [top] + [BLOCKS[b] for b in blocks] + [START],
            "enemies": enemies, "boss": boss, "range": range_}
     if boss is not None:
         out["boss_range"] = 8.0
