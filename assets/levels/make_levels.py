@@ -321,7 +321,10 @@ def unskippable_range(rows, col, row, least, most=12.0):
     walk up can pass out of range never spawns, and the level can never be won."""
     height, width = len(rows), len(rows[0])
     start = next((c, r) for r, line in enumerate(rows) for c, ch in enumerate(line) if ch == "P")
-    open_cell = lambda c, r: rows[r][c] not in WALLS and rows[r][c] not in BOXES and rows[r][c] not in "Qq"
+    open_cell = lambda c, r: rows[r][c] not in WALLS and rows[r][c] not in BOXES
+    # A teleporter pad carries the walker to its partner as if the two cells were side by side.
+    pads = {rows[r][c]: (c, r) for r, line in enumerate(rows) for c, ch in enumerate(line) if ch in "Qq"}
+    partner = {pads[a]: pads[b] for a, b in (("Q", "q"), ("q", "Q")) if a in pads and b in pads}
 
     def passes(reach):
         near = lambda c, r: (c - col) ** 2 + (r - row) ** 2 <= reach * reach
@@ -332,7 +335,7 @@ def unskippable_range(rows, col, row, least, most=12.0):
             c, r = todo.pop()
             if r == 1:
                 return True
-            for n in ((c + 1, r), (c - 1, r), (c, r + 1), (c, r - 1)):
+            for n in ((c + 1, r), (c - 1, r), (c, r + 1), (c, r - 1)) + ((partner[(c, r)],) if (c, r) in partner else ()):
                 if 0 <= n[0] < width and 0 <= n[1] < height and n not in seen and open_cell(*n) and not near(*n):
                     seen.add(n)
                     todo.append(n)
