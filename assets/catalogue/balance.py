@@ -202,7 +202,7 @@ def price_of(item):
     return GEAR_PRICES[item % 100]
 
 
-UPGRADE_SHARE = 0.3  # of each level's earnings, spent on levels of the gun in hand
+UPGRADE_SHARE = 0.2  # of each level's earnings, spent on levels of the gun in hand
 
 
 def expected_loadouts(count):
