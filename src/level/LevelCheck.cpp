@@ -218,8 +218,8 @@ const ks::Marker* GuardOutOfReach(const ks::TiledMap& map, ks::Vec2 at, const ks
 // the spawn, "PointToMove" on ground the player can walk to, and an enemy that comes at once.
 void CheckTutorial(const ks::TiledMap& map, const Walk& w, const ks::Marker& spawn,
                    std::vector<std::string>& problems) {
-    // How near the box must be to its marker, and the half height of the camera's first view.
-    constexpr float kNearBox = 100.0f;
+    // How near the barrel must stand to its marker, and the half height of the camera's first view.
+    constexpr float kBeside = 1.5f;
     constexpr float kFirstWindow = 10.0f;
     const ks::Marker* box = nullptr;
     const ks::Marker* move = nullptr;
@@ -230,16 +230,26 @@ void CheckTutorial(const ks::TiledMap& map, const Walk& w, const ks::Marker& spa
     if (!box) {
         problems.push_back(map.path + ": the tutorial level needs a TutorialMarker \"Tut2\"");
     } else {
+        // The tutorial points at the breakable nearest its marker: that one must be a barrel beside
+        // it, in the first view.
         const ks::TileMap* boxes = map.FindTileMap("Breakable");
-        bool found = false;
-        for (int y = 0; boxes && y < map.height && !found; ++y)
-            for (int x = 0; x < map.width && !found; ++x) {
-                const ks::Vec2 at{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
-                found = boxes->HasTile({x, y}) && ks::Vec2::Distance(at, box->position) < kNearBox &&
-                        std::abs(at.y - spawn.position.y) < kFirstWindow;
+        const ks::Tile* nearest = nullptr;
+        float best = 1e9f;
+        ks::Vec2 at;
+        for (int y = 0; boxes && y < map.height; ++y)
+            for (int x = 0; x < map.width; ++x) {
+                const ks::Vec2 c{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
+                const ks::Tile* tile = boxes->GetTile({x, y});
+                if (tile && ks::Vec2::Distance(c, box->position) < best) {
+                    best = ks::Vec2::Distance(c, box->position);
+                    nearest = tile;
+                    at = c;
+                }
             }
-        if (!found)
-            problems.push_back(Describe(map, *box) + " has no breakable box near it inside the first view");
+        if (!nearest || best > kBeside || std::abs(at.y - spawn.position.y) >= kFirstWindow)
+            problems.push_back(Describe(map, *box) + " has no barrel beside it inside the first view");
+        else if (nearest->GetProperties().GetString("kind") != "barrel")
+            problems.push_back(Describe(map, *box) + ": the breakable beside it is no barrel");
     }
     if (!move) {
         problems.push_back(map.path + ": the tutorial level needs a TutorialMarker \"PointToMove\"");

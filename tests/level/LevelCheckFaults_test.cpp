@@ -84,7 +84,9 @@ public:
             .properties.Set("Destination", ks::PropertyValue::Object(destination));
     }
 
-    void Box(int col, int row) { map_.tileLayers[2].tiles.SetTile(Cell(col, row), tile_); }
+    void Box(int col, int row, bool barrel = true) {
+        map_.tileLayers[2].tiles.SetTile(Cell(col, row), barrel ? barrel_ : tile_);
+    }
 
     // Walls all round the cell: open ground no walk reaches.
     void Pocket(int col, int row) {
@@ -93,14 +95,14 @@ public:
                 if (dc || dr) map_.tileLayers[1].tiles.SetTile(Cell(col + dc, row + dr), tile_);
     }
 
-    // The tutorial's set: "Tut2" on a barrel in the first view, "PointToMove" up the map, the guard
-    // above the spawn beyond the pistol's reach and a second beyond reach of "PointToMove".
+    // The tutorial's set: "Tut2" beside a barrel in the first view, "PointToMove" up the map, the
+    // guard above the spawn beyond the pistol's reach and a second beyond reach of "PointToMove".
     void Tutorial(bool tut2 = true, bool barrel = true, bool pointToMove = true, bool firstGuard = true,
                   bool secondGuard = true) {
         map_.properties.Set("isTutorial", ks::PropertyValue::Bool(true));
         Markers().erase(Markers().begin() + 1);  // the plain enemy beside the spawn
         if (tut2) Add("TutorialMarker", "Tut2", 9, 21);
-        if (barrel) Box(9, 21);
+        if (barrel) Box(10, 21);
         if (pointToMove) Add("TutorialMarker", "PointToMove", 6, 12);
         if (firstGuard) Enemy("First", 6, 16);   // 6 above the spawn: in range 7, beyond reach 5
         if (secondGuard) Enemy("Second", 6, 6);  // 6 above PointToMove
@@ -117,6 +119,11 @@ private:
 
     ks::TiledMap map_;
     std::shared_ptr<ks::Tile> tile_ = std::make_shared<ks::Tile>("t");
+    std::shared_ptr<ks::Tile> barrel_ = std::make_shared<ks::Tile>("barrel", [] {
+        ks::PropertyMap p;
+        p.Set("kind", ks::PropertyValue::String("barrel"));
+        return p;
+    }());
     int nextId_ = 1;
 };
 
@@ -202,7 +209,21 @@ TEST(LevelCheckFaults, EachFaultIsRefusedNamingFileAndMarker) {
          "levels/level_0.tmj"},
         {"Tut2 without its barrel",
          [](Level& l) { l.Tutorial(true, false); },
-         {"\"Tut2\"", "no breakable box"},
+         {"\"Tut2\"", "no barrel beside it"},
+         "levels/level_0.tmj"},
+        {"Tut2 beside a wooden box",
+         [](Level& l) {
+             l.Tutorial(true, false);
+             l.Box(10, 21, false);
+         },
+         {"\"Tut2\"", "is no barrel"},
+         "levels/level_0.tmj"},
+        {"Tut2 with its barrel out of the first view",
+         [](Level& l) {
+             l.Tutorial(true, false);
+             l.Box(9, 10);
+         },
+         {"\"Tut2\"", "no barrel beside it"},
          "levels/level_0.tmj"},
         {"no PointToMove",
          [](Level& l) { l.Tutorial(true, true, false); },
