@@ -43,9 +43,9 @@ LEVELS = [
         "night": False, "ground": ("grass", "dirt", "sand"),
         "enemies": [(1000, 0, "None"), (1002, 0), (1003, 0), (1009, 0), (1002, 0), (1002, 0), (1003, 0), (1002, 0)],
         "boss": None, "range": 7.0,
-        # The tutorial's markers, by column and row (top row 0): beside the barrel it points at, and
+        # The tutorial's markers, by column and row (top row 0): on the barrel it points at, and
         # the point it walks the player to.
-        "tutorial": [("Tut2", 8, 47), ("PointToMove", 7, 39)],
+        "tutorial": [("Tut2", 9, 47), ("PointToMove", 7, 39)],
         "rows": """
 TTTTTTTTTTTTTT
 Tpp..,,,,..ppT
