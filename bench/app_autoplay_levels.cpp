@@ -107,7 +107,9 @@ std::optional<Run> PlayOnce(int level, unsigned long long seed, const std::vecto
                                      "--data-dir",
                                      (dir / "data").string(),
                                      "--report",
-                                     (dir / "report.json").string()};
+                                     (dir / "report.json").string(),
+                                     "--loadout",
+                                     "expected"};
     args.insert(args.end(), extra.begin(), extra.end());
     int status = 0;
     rusage usage{};
