@@ -84,6 +84,14 @@ void AutoplayBot::SceneUnloading() {
     killTime_ = -1.0;
     hasTapCell_ = false;
     healthSeen_ = 0;
+    // The ledger is the level's: the report is filled before the scene goes, so a new level starts
+    // it afresh.
+    drops_.clear();
+    moneyCollected_ = moneyDroppedAtEnd_ = damageTaken_ = 0;
+    lastHealth_ = -1;
+    bossIndex_ = -1;
+    bossLooked_ = bossKilled_ = false;
+    bossCharacter_.Reset();
 }
 
 ks::Character* AutoplayBot::FindPlayer() const {
@@ -97,6 +105,9 @@ void AutoplayBot::LateFrame() {
     if (!gm) return;
     WatchShots();
     WatchEnemies();
+    WatchHealth();
+    WatchDrops();
+    WatchBoss();
     CheckEnd();
     WatchStillness();
     if (SkipTutorial()) return;
@@ -340,83 +351,4 @@ void AutoplayBot::TapWorld(ks::Vec2 world) {
         lastTap_ = {world, engine_.time().time};
         standAtLastTap_ = player->transform().position();
     }
-}
-
-// The soldier's shots are told apart once their owner is set, a frame after the pool hands them out.
-void AutoplayBot::WatchShots() {
-    GameManager* gm = GameManager::Instance;
-    ObjectPoolManager* pools = gm->objectPoolManager.Get();
-    if (!hooked_ && pools) {
-        hooked_ = true;
-        auto previous = pools->actionSpawnBullet;
-        pools->actionSpawnBullet = [this, previous](ks::Transform& t) {
-            if (previous) previous(t);
-            pendingShots_.emplace_back(&t.gameObject());
-        };
-    }
-    const ks::Character* player = gm->mainCharacter.Get();
-    for (const ks::Ref<ks::GameObject>& ref : pendingShots_) {
-        const Projectile* shot = ref ? ref->GetComponent<Projectile>() : nullptr;
-        if (shot && player && shot->owner() == &player->gameObject()) ++shots_;
-    }
-    pendingShots_.clear();
-}
-
-void AutoplayBot::WatchEnemies() {
-    GameManager* gm = GameManager::Instance;
-    for (const ks::Ref<ks::Character>& ref : gm->listCurrentEnemy) {
-        ks::Character* e = ref.Get();
-        if (!e || !e->health()) continue;
-        if (std::any_of(watchedEnemies_.begin(), watchedEnemies_.end(),
-                        [e](const auto& w) { return w.Get() == e; }))
-            continue;
-        watchedEnemies_.emplace_back(e);
-        e->health()->OnHit.Add([this](int, ks::GameObject* by) {
-            const Projectile* shot = by ? by->GetComponent<Projectile>() : nullptr;
-            const GameManager* g = GameManager::Instance;
-            const ks::Character* player = g ? g->mainCharacter.Get() : nullptr;
-            if (shot && player && shot->owner() == &player->gameObject()) ++hits_;
-        });
-    }
-    std::erase_if(watchedEnemies_, [](const ks::Ref<ks::Character>& w) { return !w; });
-}
-
-void AutoplayBot::CheckEnd() {
-    const GameManager* gm = GameManager::Instance;
-    if (quitAfterResult < 0.0f || !(gm->IsWinDeclared() || gm->IsPlayerDead())) return;
-    const double now = engine_.time().time;
-    if (resultTime_ < 0.0) resultTime_ = now;
-    if (now - resultTime_ >= quitAfterResult) engine_.RequestQuit();
-}
-
-void AutoplayBot::WatchStillness() {
-    const GameManager* gm = GameManager::Instance;
-    const ks::Character* player = FindPlayer();
-    const double now = engine_.time().time;
-    // The clock of a stretch only runs while the level does; a pause or a death starts it anew.
-    if (!player || gm->isGameOver || gm->Paused || gm->IsPlayerDead()) {
-        stillSince_ = -1.0;
-        return;
-    }
-    const ks::Vec2 p = player->transform().position();
-    if (stillSince_ < 0.0 || hits_ != stillHits_ || ks::Vec2::Distance(p, stillAt_) > kStillDistance) {
-        stillAt_ = p;
-        stillHits_ = hits_;
-        stillSince_ = now;
-        return;
-    }
-    longestStill_ = std::max(longestStill_, now - stillSince_);
-}
-
-void InstallAutoplay(ks::App& app) {
-    if (!app.options().autoplay) return;
-    AutoplayBot& bot = app.engine().AddSystem<AutoplayBot>(app.engine());
-    // With a script the run goes on after the level's end: the script takes over the screens.
-    if (!app.options().scriptPath.empty()) bot.quitAfterResult = -1.0f;
-    app.AddReportFiller([&bot](nlohmann::json& report) {
-        report["shots"] = bot.shots();
-        report["hits"] = bot.hits();
-        report["taps"] = bot.taps();
-        report["still_seconds"] = bot.stillSeconds();
-    });
 }

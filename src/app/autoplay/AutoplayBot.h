@@ -36,6 +36,15 @@ public:
     int hits() const { return hits_; }
     // Taps made so far.
     int taps() const { return taps_; }
+    // Money the level's enemies dropped, and the part of it that flew into the soldier.
+    int moneyDropped() const;
+    int money() const { return moneyCollected_; }
+    // Hit points the soldier lost, and the ones it has now (0 once fallen).
+    int damageTaken() const { return damageTaken_; }
+    int healthLeft() const;
+    // The level's boss (its index, -1 for none) and whether it died.
+    int boss() const { return bossIndex_; }
+    bool bossKilled() const { return bossKilled_; }
     // The longest stretch of game time the soldier has stood on one spot without landing a shot
     // while the level ran (not won, lost or paused): a run stalls when this grows without end. A
     // soldier standing to wear a boss down is not still.
@@ -73,6 +82,11 @@ private:
     void TapWorld(ks::Vec2 world);
     void WatchShots();
     void WatchEnemies();
+    void WatchHealth();
+    void WatchDrops();
+    void WatchBoss();
+    // Money still in the air toward the soldier.
+    bool DropsInFlight() const;
     void CheckEnd();
     // A tutorial on screen is skipped as a player would, by tapping its skip button. True while
     // the tutorial is up (nothing else is tapped meanwhile).
@@ -120,6 +134,21 @@ private:
     bool hasTapCell_ = false;
     double killTime_ = -1.0;
     ks::Vec2 awaitedAt_;
+    // The report's ledger: each drop seen with its amount and where it was last.
+    struct Drop {
+        ks::Ref<ks::GameObject> object;
+        int amount = 0;
+        ks::Vec2 at;
+    };
+    std::vector<Drop> drops_;
+    int moneyCollected_ = 0;
+    int moneyDroppedAtEnd_ = 0;
+    int damageTaken_ = 0;
+    int lastHealth_ = -1;
+    int bossIndex_ = -1;
+    bool bossLooked_ = false;
+    bool bossKilled_ = false;
+    ks::Ref<ks::Character> bossCharacter_;
 };
 
 // With --autoplay, adds the bot to the run and the fields `shots` and `hits` to its report.
