@@ -36,12 +36,8 @@ constexpr float kStepUp = 5.0f;
 constexpr double kStuckSeconds = 3.0;
 // An enemy this far from the camera's centre is on screen.
 constexpr ks::Vec2 kSeenHalfSize{5.5f, 9.5f};
-// Spots to shoot from round an enemy behind cover: rings at these distances, this many degrees
-// apart, with room for the soldier's body, and well inside the screen so that the tap is not moved.
-constexpr float kVantageRadii[] = {2.8f, 3.6f};
-constexpr float kVantageStepDegrees = 15.0f;
+// Room for the soldier's body.
 constexpr float kBodyRadius = 0.45f;
-constexpr ks::Vec2 kTapHalfSize{4.8f, 7.5f};
 // A tap after which the soldier still stands where it stood is not repeated near that spot for
 // this long; it is judged once the soldier had time to start.
 constexpr double kFutileMemorySeconds = 8.0;
@@ -114,9 +110,16 @@ void AutoplayBot::LateFrame() {
     const double now = engine_.time().time;
     ks::Character* player = FindPlayer();
     // Once the level is won or lost there is nothing left to touch for.
-    if (!player || gm->isGameOver || gm->Paused || gm->IsWinDeclared() || now < nextThink_) return;
+    if (!player || gm->isGameOver || gm->Paused || gm->IsWinDeclared()) return;
     const ks::InputSystem* input = engine_.GetSystem<ks::InputSystem>();
     if (input && input->IsInjecting()) return;
+    // Shots are looked for more often than the rest: a second of warning leaves little to lose.
+    if (now >= nextDodgeLook_) {
+        nextDodgeLook_ = now + kDodgeInterval;
+        const ks::Camera* cam = ks::Camera::Main(engine_.scene());
+        if (Dodge(*player, cam ? cam->transform().position() : player->transform().position())) return;
+    }
+    if (now < nextThink_) return;
     nextThink_ = now + kThinkInterval;
     Think(*player);
 }
@@ -136,15 +139,19 @@ void AutoplayBot::Think(ks::Character& player) {
     if (nearest) lastEnemySeenTime_ = now;
     // Nothing in sight for long: an enemy walked past still counts, so go back for it.
     if (!nearest && now - lastEnemySeenTime_ > kForgottenEnemySeconds) nearest = NearestEnemy(p, view, false);
+    if (LeaveHazard(player, p, view)) return;
+    if (const ks::Character* boss = BossOnScreen(view); boss && FightBoss(player, p, *boss)) return;
+    if (TakeCover(player, p, view)) return;
     // The reticle is on an enemy and the soldier fires at it: a touch now would only break that off.
     if (IsFiringAtEnemy(player)) return;
     if (HoldAfterKill(player, p)) return;
+    if (nearest && IsSniper(*nearest) && ApproachSniper(p, *nearest, view)) return;
     if (nearest && ApproachEnemy(player, p, nearest->transform().position(), view)) return;
     // No enemy left and no way further up: an enemy that has not come out yet is somewhere passed.
     if (!nearest && now - heightTime_ > kExploreAfterSeconds && KillsMissing() && Explore(p)) return;
     if (ks::GameObject* box = BoxInTheWay(p, p + ks::Vec2{0.0f, 3.0f}))
         return TapWorld(box->transform().position());
-    const ks::Vec2 ahead = p + ks::Vec2{0.0f, kStepUp};
+    const ks::Vec2 ahead = SteerClear(p, p + ks::Vec2{0.0f, kStepUp});
     if (now - lastProgressTime_ > kStuckSeconds || IsFutile(ahead)) {
         // Walled in above: look for a way round, alternately left and right and further each time.
         lastProgressTime_ = now;
@@ -191,7 +198,7 @@ bool AutoplayBot::ApproachEnemy(ks::Character& player, ks::Vec2 p, ks::Vec2 enem
         return true;
     }
     if (IsFutile(step)) return false;
-    TapWorld(step);
+    TapWorld(SteerClear(p, step));
     return true;
 }
 
@@ -246,22 +253,6 @@ bool AutoplayBot::Explore(ks::Vec2 p) {
     }
     TapWorld(step);
     return true;
-}
-
-// The nearest free spot, on screen and not tapped in vain lately, with a clear line to the enemy.
-bool AutoplayBot::FindVantage(ks::Vec2 p, ks::Vec2 enemy, ks::Vec2 view, ks::Vec2& out) const {
-    float best = 1e9f;
-    for (float radius : kVantageRadii)
-        for (float a = 0.0f; a < 360.0f; a += kVantageStepDegrees) {
-            const ks::Vec2 c = enemy + ks::Vec2::FromAngle(a) * radius;
-            if (std::fabs(c.x - view.x) > kTapHalfSize.x || std::fabs(c.y - view.y) > kTapHalfSize.y)
-                continue;
-            const float d = ks::Vec2::Distance(p, c);
-            if (d >= best || IsFutile(c) || !IsFree(c) || !LineClear(c, enemy)) continue;
-            best = d;
-            out = c;
-        }
-    return best < 1e9f;
 }
 
 bool AutoplayBot::IsFree(ks::Vec2 point) const {

@@ -26,6 +26,8 @@ class AutoplayBot final : public ks::EngineSystem {
 public:
     // Seconds of game time between two looks at the screen.
     static constexpr float kThinkInterval = 0.25f;
+    // Seconds of game time between two looks for shots coming at the soldier.
+    static constexpr float kDodgeInterval = 0.1f;
     // The bot stands to shoot at an enemy this close with a clear line.
     static constexpr float kStandDistance = 4.8f;
 
@@ -61,7 +63,47 @@ public:
     void LateFrame() override;
     void SceneUnloading() override;
 
+    // A shot that would reach the soldier within this many seconds is stepped away from.
+    static constexpr float kDodgeHorizon = 1.0f;
+    // Below this share of its health the soldier fights from cover.
+    static constexpr float kCoverHealth = 0.4f;
+
 private:
+    // A shot in flight as the screen shows it: where it is, where it goes and how wide it is.
+    struct Shot {
+        ks::Vec2 at;
+        ks::Vec2 velocity;
+        float radius = 0.2f;
+    };
+    // --- perception (AutoplayPerception.cpp): what the screen shows.
+    std::vector<Shot> ShotsInFlight() const;
+    // Seconds until `shot` passes within `reach` of `p`, or a negative number when it never does
+    // within the horizon.
+    static float TimeToReach(const Shot& shot, ks::Vec2 p, float reach);
+    // Standing at `point` hurts (lava, a live damage area, a warning of a strike) or, with `chased`,
+    // slows the soldier down (ice).
+    bool IsHazard(ks::Vec2 point, bool chased) const;
+    // A spot the soldier can walk to straight from `from`, has room at and that is no hazard.
+    bool IsSafeSpot(ks::Vec2 from, ks::Vec2 spot, bool chased) const;
+    // Enemies on screen with a clear line of fire to `point`.
+    int ShootersSeeing(ks::Vec2 point, ks::Vec2 view, const ks::Character* except) const;
+    float HealthShare(const ks::Character& player) const;
+    bool IsReloading(const ks::Character& player) const;
+    const ks::Character* BossOnScreen(ks::Vec2 view) const;
+    static bool IsSniper(const ks::Character& enemy);
+    bool IsChased(ks::Vec2 p, ks::Vec2 view) const;
+    // --- dodging (AutoplayDodging.cpp).
+    bool Dodge(ks::Character& player, ks::Vec2 view);
+    bool LeaveHazard(ks::Character& player, ks::Vec2 p, ks::Vec2 view);
+    // `goal`, or a spot turned off it when the walk would end on hurting ground.
+    ks::Vec2 SteerClear(ks::Vec2 p, ks::Vec2 goal) const;
+    // --- cover (AutoplayCover.cpp).
+    bool TakeCover(ks::Character& player, ks::Vec2 p, ks::Vec2 view);
+    bool ApproachSniper(ks::Vec2 p, const ks::Character& sniper, ks::Vec2 view);
+    // --- boss fights (AutoplayBossTactics.cpp).
+    bool FightBoss(ks::Character& player, ks::Vec2 p, const ks::Character& boss);
+    void AddBossRush(std::vector<Shot>& shots, ks::Vec2 view);
+
     void Think(ks::Character& player);
     const ks::Character* NearestEnemy(ks::Vec2 p, ks::Vec2 view, bool onScreen) const;
     bool ApproachEnemy(ks::Character& player, ks::Vec2 p, ks::Vec2 enemy, ks::Vec2 view);
@@ -149,6 +191,16 @@ private:
     bool bossLooked_ = false;
     bool bossKilled_ = false;
     ks::Ref<ks::Character> bossCharacter_;
+    // Dodging: the next quick look for shots, and until when a dodge step is under way.
+    double nextDodgeLook_ = 0.0;
+    double dodgingUntil_ = -1.0;
+    // In cover: until when the soldier stays, and where it went.
+    double coverUntil_ = -1.0;
+    // Boss fights: where the boss stood at the last look (for its rushes) and when the soldier
+    // last moved round it.
+    ks::Vec2 bossSeenAt_;
+    double bossSeenTime_ = -1.0;
+    double bossMoveTime_ = -1.0;
 };
 
 // With --autoplay, adds the bot to the run and the fields `shots` and `hits` to its report.

@@ -1,0 +1,92 @@
+// The bot's footwork: a step across the line of a shot that would reach the soldier soon, a step off
+// ground that hurts, and walks that go round such ground (the rest of AutoplayBot is in
+// AutoplayBot.cpp).
+#include <cmath>
+
+#include "app/autoplay/AutoplayBot.h"
+#include "platform/core/Engine.h"
+#include "platform/framework/Character.h"
+
+namespace {
+
+// The soldier's body and the room a shot is given to pass it by.
+constexpr float kBodyRadius = 0.45f;
+constexpr float kPassRoom = 0.2f;
+// Side steps tried, shortest first; a step takes about this long before the next look.
+constexpr float kDodgeSteps[] = {1.3f, 1.9f, 2.6f};
+constexpr double kDodgeSeconds = 0.5;
+// A shot that reaches the soldier sooner than this cannot be walked away from any more.
+constexpr float kTooLate = 0.08f;
+// Spots looked at to get off hurting ground: rings this far out, this many degrees apart.
+constexpr float kLeaveRadii[] = {1.5f, 2.5f, 3.5f};
+constexpr float kLeaveStepDegrees = 30.0f;
+// Turns tried, either way, for a walk whose end is on hurting ground.
+constexpr float kSteerDegrees[] = {30.0f, 60.0f, 90.0f};
+
+}  // namespace
+
+// The shot that reaches the soldier first decides the step: across its line, to the side the soldier
+// already stands on, to a spot no other shot crosses.
+bool AutoplayBot::Dodge(ks::Character& player, ks::Vec2 view) {
+    const double now = engine_.time().time;
+    const ks::Vec2 p = player.transform().position();
+    std::vector<Shot> shots = ShotsInFlight();
+    AddBossRush(shots, view);
+    const Shot* first = nullptr;
+    float soonest = kDodgeHorizon + 1.0f;
+    for (const Shot& s : shots) {
+        const float t = TimeToReach(s, p, kBodyRadius + kPassRoom);
+        if (t >= kTooLate && t < soonest) {
+            soonest = t;
+            first = &s;
+        }
+    }
+    if (!first) return false;
+    // A step already under way is let finish.
+    if (now < dodgingUntil_ && player.movementState == ks::CharacterMovementState::Walking) return true;
+    const ks::Vec2 along = first->velocity.Normalized();
+    const ks::Vec2 across{-along.y, along.x};
+    const float side = ks::Vec2::Cross(along, p - first->at) >= 0.0f ? 1.0f : -1.0f;
+    for (float step : kDodgeSteps)
+        for (float turn : {side, -side}) {
+            // Slightly back along the shot's way as well: that keeps the step short of the walls
+            // the shot came past.
+            const ks::Vec2 spot = p + across * (step * turn) - along * (0.2f * step);
+            if (!IsSafeSpot(p, spot, false)) continue;
+            bool crossed = false;
+            for (const Shot& s : shots) crossed = crossed || TimeToReach(s, spot, kBodyRadius) >= 0.0f;
+            if (crossed) continue;
+            TapWorld(spot);
+            dodgingUntil_ = now + kDodgeSeconds;
+            // A dodge that cannot start is not a way that failed.
+            lastTap_.time = -1.0;
+            return true;
+        }
+    return false;
+}
+
+bool AutoplayBot::LeaveHazard(ks::Character& player, ks::Vec2 p, ks::Vec2 view) {
+    const bool chased = IsChased(p, view);
+    if (!IsHazard(p, chased)) return false;
+    for (float radius : kLeaveRadii)
+        for (float a = 0.0f; a < 360.0f; a += kLeaveStepDegrees) {
+            // Up the level first: that is where the soldier is going anyway.
+            const ks::Vec2 spot = p + ks::Vec2::FromAngle(90.0f + a) * radius;
+            if (!IsSafeSpot(p, spot, chased)) continue;
+            TapWorld(spot);
+            return true;
+        }
+    (void)player;
+    return false;
+}
+
+ks::Vec2 AutoplayBot::SteerClear(ks::Vec2 p, ks::Vec2 goal) const {
+    if (!IsHazard(goal, false)) return goal;
+    const ks::Vec2 d = goal - p;
+    for (float turn : kSteerDegrees)
+        for (float sign : {1.0f, -1.0f}) {
+            const ks::Vec2 spot = p + d.Rotated(turn * sign);
+            if (!IsHazard(spot, false)) return spot;
+        }
+    return goal;
+}
