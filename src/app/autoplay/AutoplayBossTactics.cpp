@@ -75,7 +75,7 @@ void AutoplayBot::AddBossRush(std::vector<Shot>& shots, ks::Vec2 view) {
     const ks::Vec2 b = boss->transform().position();
     if (bossSeenTime_ >= 0.0 && now > bossSeenTime_) {
         const ks::Vec2 v = (b - bossSeenAt_) / static_cast<float>(now - bossSeenTime_);
-        if (v.Length() > kRushSpeed) shots.push_back({b, v, kRushRadius});
+        if (v.Length() > kRushSpeed) shots.push_back({b, v, kRushRadius, true});
     }
     bossSeenAt_ = b;
     bossSeenTime_ = now;

@@ -74,6 +74,10 @@ private:
         ks::Vec2 at;
         ks::Vec2 velocity;
         float radius = 0.2f;
+        // From a sniper or a boss, or a boss's rush: worth breaking off a fight for.
+        bool heavy = false;
+        // The one who fired it.
+        const ks::GameObject* shooter = nullptr;
     };
     // --- perception (AutoplayPerception.cpp): what the screen shows.
     std::vector<Shot> ShotsInFlight() const;

@@ -32,9 +32,13 @@ bool AutoplayBot::Dodge(ks::Character& player, ks::Vec2 view) {
     const ks::Vec2 p = player.transform().position();
     std::vector<Shot> shots = ShotsInFlight();
     AddBossRush(shots, view);
+    // A soldier trading fire with a rifleman wins by shooting on: only a shot that hurts badly, or
+    // one from another enemy than the one it fights, is worth breaking that off for.
+    const ks::GameObject* fighting = IsFiringAtEnemy(player) ? player.target.Get() : nullptr;
     const Shot* first = nullptr;
     float soonest = kDodgeHorizon + 1.0f;
     for (const Shot& s : shots) {
+        if (fighting && !s.heavy && s.shooter == fighting) continue;
         const float t = TimeToReach(s, p, kBodyRadius + kPassRoom);
         if (t >= kTooLate && t < soonest) {
             soonest = t;

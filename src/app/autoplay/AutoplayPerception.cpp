@@ -72,7 +72,10 @@ std::vector<AutoplayBot::Shot> AutoplayBot::ShotsInFlight() const {
         const ks::Health* h = p->health();
         if (h && h->IsDead()) continue;
         const ks::Vec2 v = p->Direction.Normalized() * (p->Speed / 10.0f);
-        shots.push_back({p->transform().position(), v, ShotRadius(p->gameObject())});
+        ks::GameObject* shooter = p->owner();
+        const bool heavy = shooter && (shooter->name.rfind("AI_SNIPER", 0) == 0 ||
+                                       BossController::Find(*shooter) != nullptr);
+        shots.push_back({p->transform().position(), v, ShotRadius(p->gameObject()), heavy, shooter});
     }
     for (const ks::StraightProjectile* p : engine_.scene().FindObjectsOfType<ks::StraightProjectile>()) {
         if (!p->enabled() || !HurtsPlayer(p->gameObject()) || p->direction.SqrLength() <= 0.0f) continue;
