@@ -34,7 +34,9 @@ bool AutoplayBot::Dodge(ks::Character& player, ks::Vec2 view) {
     AddBossRush(shots, view);
     // A soldier trading fire with a rifleman wins by shooting on: only a shot that hurts badly, or
     // one from another enemy than the one it fights, is worth breaking that off for.
-    const ks::GameObject* fighting = IsFiringAtEnemy(player) ? player.target.Get() : nullptr;
+    // While the gun reloads there is no fire to break off.
+    const ks::GameObject* fighting =
+        IsFiringAtEnemy(player) && !IsReloading(player) ? player.target.Get() : nullptr;
     const Shot* first = nullptr;
     float soonest = kDodgeHorizon + 1.0f;
     for (const Shot& s : shots) {
