@@ -20,17 +20,24 @@ constexpr float kRingStepDegrees = 20.0f;
 // A beam sweeps this many degrees either side of where it first points (at the soldier).
 constexpr float kSweepDegrees = 45.0f;
 constexpr float kSweepMargin = 20.0f;
+constexpr float kBeamReach = 10.5f;
 // A boss that covers ground faster than this is rushing; its body is this wide.
 constexpr float kRushSpeed = 4.0f;
 constexpr float kRushRadius = 1.0f;
 
-// The boss shows its beam: the beam itself, or the glow it winds up with.
-bool ShowsBeam(ks::GameObject& boss) {
-    for (ks::Transform* child : boss.transform().children()) {
-        const ks::GameObject& o = child->gameObject();
-        if (o.activeSelf() && o.name.rfind("Beam", 0) == 0) return true;
-    }
+// The boss carries a beam (shown or not): its sweep is kept out of all fight long, as a player who
+// has met this boss does.
+bool HasBeam(const ks::GameObject& boss) {
+    for (const ks::Transform* child : boss.transform().children())
+        if (child->gameObject().name.rfind("Beam", 0) == 0) return true;
     return false;
+}
+
+// Inside the fan the beam sweeps: below the boss (its front at rest), within its length.
+bool InSweep(ks::Vec2 point, ks::Vec2 boss, float bossRotation) {
+    const ks::Vec2 front = ks::Vec2{0.0f, -1.0f}.Rotated(bossRotation);
+    const ks::Vec2 to = point - boss;
+    return to.Length() < kBeamReach && ks::AngleBetween(front, to) < kSweepDegrees + kSweepMargin;
 }
 
 }  // namespace
@@ -40,18 +47,19 @@ bool AutoplayBot::FightBoss(ks::Character& player, ks::Vec2 p, const ks::Charact
     const ks::Vec2 b = boss.transform().position();
     const ks::Vec2 from = p - b;
     const float d = from.Length();
-    const bool beam = ShowsBeam(const_cast<ks::GameObject&>(boss.gameObject()));
-    const bool inBeam = beam && d < 10.0f;
+    const bool beam = HasBeam(boss.gameObject());
+    const float rotation = boss.transform().rotation();
+    const bool inBeam = beam && InSweep(p, b, rotation);
     const bool wellPlaced = d >= kNearest && d <= kFarthest && LineClear(p, b);
     if (wellPlaced && !inBeam) return false;
-    // The spot on the ring nearest the soldier that is safe, has a line to the boss and, with a beam
-    // coming, lies out of its sweep.
+    // The spot on the ring nearest the soldier that is safe, has a line to the boss and lies out of
+    // a beam's sweep.
     float best = 1e9f;
     ks::Vec2 spot;
     const float bearing = std::atan2(from.y, from.x) * 57.2957795f;
     for (float a = 0.0f; a < 360.0f; a += kRingStepDegrees) {
         const ks::Vec2 c = b + ks::Vec2::FromAngle(bearing + a) * kRing;
-        if (inBeam && ks::AngleBetween(c - b, from) < kSweepDegrees + kSweepMargin) continue;
+        if (beam && InSweep(c, b, rotation)) continue;
         const float walk = ks::Vec2::Distance(p, c);
         if (walk >= best || IsFutile(c) || !IsSafeSpot(p, c, false) || !LineClear(c, b)) continue;
         best = walk;

@@ -117,7 +117,8 @@ void AutoplayBot::LateFrame() {
     if (now >= nextDodgeLook_) {
         nextDodgeLook_ = now + kDodgeInterval;
         const ks::Camera* cam = ks::Camera::Main(engine_.scene());
-        if (Dodge(*player, cam ? cam->transform().position() : player->transform().position())) return;
+        const ks::Vec2 view = cam ? cam->transform().position() : player->transform().position();
+        if (Dodge(*player, view) || LeaveHazard(*player, player->transform().position(), view)) return;
     }
     if (now < nextThink_) return;
     nextThink_ = now + kThinkInterval;
@@ -139,7 +140,6 @@ void AutoplayBot::Think(ks::Character& player) {
     if (nearest) lastEnemySeenTime_ = now;
     // Nothing in sight for long: an enemy walked past still counts, so go back for it.
     if (!nearest && now - lastEnemySeenTime_ > kForgottenEnemySeconds) nearest = NearestEnemy(p, view, false);
-    if (LeaveHazard(player, p, view)) return;
     if (const ks::Character* boss = BossOnScreen(view); boss && FightBoss(player, p, *boss)) return;
     if (TakeCover(player, p, view)) return;
     // The reticle is on an enemy and the soldier fires at it: a touch now would only break that off.

@@ -30,6 +30,8 @@ constexpr float kBodyRadius = 0.45f;
 constexpr float kHazardMargin = 0.25f;
 // A strike's warning ring covers this much round its centre.
 constexpr float kWarningRadius = 1.2f;
+// How far from the boss a line of strikes reaches.
+constexpr float kStrikeLineLength = 8.0f;
 // The part of the screen round the camera the bot looks at.
 constexpr ks::Vec2 kSeenHalfSize{5.5f, 9.5f};
 // An enemy this close that comes for the soldier makes it "chased".
@@ -113,9 +115,19 @@ bool AutoplayBot::IsHazard(ks::Vec2 point, bool chased) const {
     for (const ks::Ref<ks::Character>& ref : gm->listCurrentEnemy) {
         ks::Character* e = ref.Get();
         if (!IsAlive(e) || !BossController::Find(e->gameObject())) continue;
+        const ks::Vec2 b = e->transform().position();
         for (const ks::SpriteRenderer* look : e->gameObject().GetComponentsInChildren<ks::SpriteRenderer>()) {
             if (look->gameObject().name.find("Warning") == std::string::npos) continue;
-            if (ks::Vec2::Distance(look->transform().position(), point) < kWarningRadius + kBodyRadius)
+            const ks::Vec2 w = look->transform().position();
+            if (ks::Vec2::Distance(w, point) < kWarningRadius + kBodyRadius) return true;
+            // Strikes come one after another along the line the warnings mark, out from the boss.
+            const ks::Vec2 along = w - b;
+            const float length = along.Length();
+            if (length <= 1e-3f) continue;
+            const ks::Vec2 dir = along / length;
+            const float t = ks::Vec2::Dot(point - b, dir);
+            if (t > 0.0f && t < kStrikeLineLength &&
+                ks::Vec2::Distance(b + dir * t, point) < kWarningRadius + kBodyRadius)
                 return true;
         }
     }
