@@ -118,7 +118,8 @@ void AutoplayBot::LateFrame() {
         nextDodgeLook_ = now + kDodgeInterval;
         const ks::Camera* cam = ks::Camera::Main(engine_.scene());
         const ks::Vec2 view = cam ? cam->transform().position() : player->transform().position();
-        if (Dodge(*player, view) || LeaveHazard(*player, player->transform().position(), view)) return;
+        const ks::Vec2 p = player->transform().position();
+        if (Dodge(*player, view) || LeaveHazard(*player, p, view) || BackAway(*player, p, view)) return;
     }
     if (now < nextThink_) return;
     nextThink_ = now + kThinkInterval;

@@ -99,6 +99,7 @@ private:
     // --- dodging (AutoplayDodging.cpp).
     bool Dodge(ks::Character& player, ks::Vec2 view);
     bool LeaveHazard(ks::Character& player, ks::Vec2 p, ks::Vec2 view);
+    bool BackAway(ks::Character& player, ks::Vec2 p, ks::Vec2 view);
     // `goal`, or a spot turned off it when the walk would end on hurting ground.
     ks::Vec2 SteerClear(ks::Vec2 p, ks::Vec2 goal) const;
     // --- cover (AutoplayCover.cpp).

@@ -59,8 +59,8 @@ bool AutoplayBot::TakeCover(ks::Character& player, ks::Vec2 p, ks::Vec2 view) {
     const double now = engine_.time().time;
     const bool reloading = IsReloading(player);
     const bool hurt = HealthShare(player) < kCoverHealth;
-    if (!reloading && !hurt) return false;
     const int seeing = ShootersSeeing(p, view, nullptr);
+    if (!reloading && !hurt) return false;
     const int allowed = reloading ? 0 : 1;
     if (seeing <= allowed) {
         // In cover with the gun reloading: it waits there.

@@ -4,8 +4,11 @@
 #include <cmath>
 
 #include "app/autoplay/AutoplayBot.h"
+#include "bosses/BossController.h"
+#include "level/GameManager.h"
 #include "platform/core/Engine.h"
 #include "platform/framework/Character.h"
+#include "platform/framework/Health.h"
 
 namespace {
 
@@ -20,6 +23,11 @@ constexpr float kTooLate = 0.08f;
 // Spots looked at to get off hurting ground: rings this far out, this many degrees apart.
 constexpr float kLeaveRadii[] = {1.5f, 2.5f, 3.5f};
 constexpr float kLeaveStepDegrees = 30.0f;
+// An enemy closer than this strikes with a blade or point-blank: the soldier backs away this far
+// (its own legs are quicker), then shoots again.
+constexpr float kTooClose = 1.8f;
+constexpr float kBackOff[] = {2.6f, 2.0f, 1.5f};
+constexpr float kBackOffDegrees[] = {0.0f, 30.0f, -30.0f, 60.0f, -60.0f, 90.0f, -90.0f};
 // Turns tried, either way, for a walk whose end is on hurting ground.
 constexpr float kSteerDegrees[] = {30.0f, 60.0f, 90.0f};
 
@@ -95,4 +103,39 @@ ks::Vec2 AutoplayBot::SteerClear(ks::Vec2 p, ks::Vec2 goal) const {
             if (!IsHazard(spot, false)) return spot;
         }
     return goal;
+}
+
+// The nearest enemy has come to arm's length: step back from it, away from the others' reach too.
+bool AutoplayBot::BackAway(ks::Character& player, ks::Vec2 p, ks::Vec2 view) {
+    const ks::Character* close = nullptr;
+    float nearest = kTooClose;
+    for (const ks::Ref<ks::Character>& ref : GameManager::Instance->listCurrentEnemy) {
+        ks::Character* e = ref.Get();
+        const ks::Health* h = e ? e->health() : nullptr;
+        if (!e || !e->gameObject().activeInHierarchy() || (h && h->IsDead())) continue;
+        // A boss's reach is its own: the boss fight keeps the soldier off it.
+        if (BossController::Find(e->gameObject())) continue;
+        const float d = ks::Vec2::Distance(e->transform().position(), p);
+        if (d < nearest) {
+            nearest = d;
+            close = e;
+        }
+    }
+    if (!close) return false;
+    if (player.movementState == ks::CharacterMovementState::Walking && engine_.time().time < dodgingUntil_)
+        return true;
+    const ks::Vec2 away =
+        nearest > 1e-3f ? (p - close->transform().position()) / nearest : ks::Vec2{0.0f, -1.0f};
+    const bool chased = true;
+    for (float length : kBackOff)
+        for (float turn : kBackOffDegrees) {
+            const ks::Vec2 spot = p + away.Rotated(turn) * length;
+            if (!IsSafeSpot(p, spot, chased)) continue;
+            TapWorld(spot);
+            dodgingUntil_ = engine_.time().time + kDodgeSeconds;
+            lastTap_.time = -1.0;
+            (void)view;
+            return true;
+        }
+    return false;
 }
