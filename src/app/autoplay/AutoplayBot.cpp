@@ -68,6 +68,7 @@ void AutoplayBot::SceneUnloading() {
     shots_ = hits_ = 0;
     resultTime_ = -1.0;
     lastEnemySeenTime_ = 0.0;
+    lastSeenEnemy_.Reset();
     lastTap_.time = -1.0;
     futileTaps_.clear();
     bestHeight_ = -1e9f;
@@ -138,7 +139,14 @@ void AutoplayBot::Think(ks::Character& player) {
     const ks::Camera* cam = ks::Camera::Main(engine_.scene());
     const ks::Vec2 view = cam ? cam->transform().position() : p;
     const ks::Character* nearest = NearestEnemy(p, view, true);
-    if (nearest) lastEnemySeenTime_ = now;
+    if (nearest) {
+        lastEnemySeenTime_ = now;
+        lastSeenEnemy_ = const_cast<ks::Character*>(nearest);
+    } else if (IsAlive(lastSeenEnemy_.Get()) && now - lastEnemySeenTime_ <= kForgottenEnemySeconds) {
+        // Just gone off the edge of the screen: still the one to go for, or the soldier would walk
+        // on and turn back each time it shows again.
+        nearest = lastSeenEnemy_.Get();
+    }
     // Nothing in sight for long: an enemy walked past still counts, so go back for it.
     if (!nearest && now - lastEnemySeenTime_ > kForgottenEnemySeconds) nearest = NearestEnemy(p, view, false);
     if (const ks::Character* boss = BossOnScreen(view); boss && FightBoss(player, p, *boss)) return;

@@ -145,6 +145,7 @@ private:
     double nextThink_ = 0.0;
     double lastProgressTime_ = 0.0;
     double lastEnemySeenTime_ = 0.0;
+    ks::Ref<ks::Character> lastSeenEnemy_;
     // When the soldier last got further up, and the parts of the level it has walked near.
     double heightTime_ = 0.0;
     std::set<std::pair<int, int>> visited_;
@@ -206,6 +207,10 @@ private:
     ks::Vec2 bossSeenAt_;
     double bossSeenTime_ = -1.0;
     double bossMoveTime_ = -1.0;
+    // The sniper being closed in on, the nearest it has been and when that last improved.
+    ks::Ref<ks::Character> sniperApproached_;
+    float sniperBest_ = 0.0f;
+    double sniperProgressTime_ = 0.0;
 };
 
 // With --autoplay, adds the bot to the run and the fields `shots` and `hits` to its report.

@@ -26,6 +26,7 @@ constexpr double kCoverSeconds = 1.5;
 constexpr float kSniperHops[] = {2.0f, 3.0f, 4.0f};
 constexpr float kSniperHopGain = 1.0f;
 constexpr float kSniperHopDegrees = 20.0f;
+constexpr double kSniperStuckSeconds = 4.0;
 
 bool InTapArea(ks::Vec2 c, ks::Vec2 view) {
     return std::fabs(c.x - view.x) <= kTapHalfSize.x && std::fabs(c.y - view.y) <= kTapHalfSize.y;
@@ -95,6 +96,15 @@ bool AutoplayBot::ApproachSniper(ks::Vec2 p, const ks::Character& sniper, ks::Ve
     const ks::Vec2 s = sniper.transform().position();
     const float now = ks::Vec2::Distance(p, s);
     if (now <= kStandDistance) return false;
+    // Hops that bring it no closer for a while lead round a wall with no way through: the way to a
+    // spot in sight of the sniper is then found as for any enemy.
+    const double time = engine_.time().time;
+    if (sniperApproached_.Get() != &sniper || now < sniperBest_ - kSniperHopGain * 0.5f) {
+        sniperApproached_ = const_cast<ks::Character*>(&sniper);
+        sniperBest_ = now;
+        sniperProgressTime_ = time;
+    }
+    if (time - sniperProgressTime_ > kSniperStuckSeconds) return false;
     const ks::Vec2 toward = (s - p).Normalized();
     float best = 1e9f;
     ks::Vec2 hop;
