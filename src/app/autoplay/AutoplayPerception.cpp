@@ -36,6 +36,8 @@ constexpr float kStrikeLineLength = 8.0f;
 constexpr ks::Vec2 kSeenHalfSize{5.5f, 9.5f};
 // An enemy this close that comes for the soldier makes it "chased".
 constexpr float kChasedDistance = 6.0f;
+// Farther than this an enemy's shots scatter too wide to count.
+constexpr float kShooterReach = 8.0f;
 
 bool IsAlive(const ks::Character* c) {
     const ks::Health* h = c ? c->health() : nullptr;
@@ -150,7 +152,8 @@ int AutoplayBot::ShootersSeeing(ks::Vec2 point, ks::Vec2 view, const ks::Charact
         const ks::Character* e = ref.Get();
         if (e == except || !IsAlive(e)) continue;
         const ks::Vec2 ep = e->transform().position();
-        if (OnScreen(ep, view) && LineClear(ep, point)) ++seeing;
+        if (OnScreen(ep, view) && ks::Vec2::Distance(ep, point) < kShooterReach && LineClear(ep, point))
+            ++seeing;
     }
     return seeing;
 }
