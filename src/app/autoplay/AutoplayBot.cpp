@@ -34,6 +34,8 @@ constexpr float kTapBottom = 1780.0f;
 // How far ahead it walks when no enemy is in sight, and when it counts as stuck.
 constexpr float kStepUp = 5.0f;
 constexpr double kStuckSeconds = 3.0;
+// How far sideways a step up goes toward the middle.
+constexpr float kMiddlePull = 2.0f;
 // An enemy this far from the camera's centre is on screen.
 constexpr ks::Vec2 kSeenHalfSize{5.5f, 9.5f};
 // Room for the soldier's body.
@@ -160,7 +162,7 @@ void AutoplayBot::Think(ks::Character& player) {
     if (!nearest && now - heightTime_ > kExploreAfterSeconds && KillsMissing() && Explore(p)) return;
     if (ks::GameObject* box = BoxInTheWay(p, p + ks::Vec2{0.0f, 3.0f}))
         return TapWorld(box->transform().position());
-    const ks::Vec2 ahead = SteerClear(p, p + ks::Vec2{0.0f, kStepUp});
+    const ks::Vec2 ahead = SteerClear(p, p + ks::Vec2{TowardMiddle(p), kStepUp});
     if (now - lastProgressTime_ > kStuckSeconds || IsFutile(ahead)) {
         // Walled in above: look for a way round, alternately left and right and further each time.
         lastProgressTime_ = now;
@@ -203,12 +205,21 @@ bool AutoplayBot::ApproachEnemy(ks::Character& player, ks::Vec2 p, ks::Vec2 enem
     const ks::Vec2 step = p + dir * std::clamp(ks::Vec2::Distance(p, enemy) - 3.0f, 1.0f, kStepUp);
     ks::Vec2 vantage;
     if ((!LineClear(p, enemy) || IsFutile(step)) && FindVantage(p, enemy, view, vantage)) {
-        TapWorld(vantage);
+        TapWorld(OnScreenToward(p, vantage, view));
         return true;
     }
     if (IsFutile(step)) return false;
     TapWorld(SteerClear(p, step));
     return true;
+}
+
+// The walk up keeps to the middle of the level, where the enemies on either side come out.
+float AutoplayBot::TowardMiddle(ks::Vec2 p) const {
+    const GameManager* gm = GameManager::Instance;
+    const RenderMapManager* map = gm ? gm->renderMapManager.Get() : nullptr;
+    if (!map) return 0.0f;
+    const float middle = (map->boundMapCurrent.min.x + map->boundMapCurrent.max.x) * 0.5f;
+    return std::clamp(middle - p.x, -kMiddlePull, kMiddlePull);
 }
 
 // The kill counter on screen is short of the level's target (the boss is not among them).

@@ -117,10 +117,12 @@ private:
     bool HoldAfterKill(ks::Character& player, ks::Vec2 p);
     bool AwaitEnemy(ks::Character& player, ks::Vec2 p, ks::Vec2 enemy);
     bool FindVantage(ks::Vec2 p, ks::Vec2 enemy, ks::Vec2 view, ks::Vec2& out) const;
+    ks::Vec2 OnScreenToward(ks::Vec2 p, ks::Vec2 goal, ks::Vec2 view) const;
     bool IsFree(ks::Vec2 point) const;
     void MarkVisited(ks::Vec2 p);
     static ks::Vec2 CellCentre(int x, int y);
     bool Explore(ks::Vec2 p);
+    float TowardMiddle(ks::Vec2 p) const;
     bool KillsMissing() const;
     void NoteFutileTap(const ks::Character& player);
     bool IsFutile(ks::Vec2 point) const;

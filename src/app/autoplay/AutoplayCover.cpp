@@ -15,6 +15,7 @@ namespace {
 constexpr float kVantageRadii[] = {2.8f, 3.6f};
 constexpr float kVantageStepDegrees = 15.0f;
 constexpr ks::Vec2 kTapHalfSize{4.8f, 7.5f};
+constexpr float kOffScreenCost = 2.0f;
 // Every other enemy that also sees a spot makes it this much worse than one a unit further away.
 constexpr float kExposedCost = 3.0f;
 // Spots looked at round the soldier for cover: rings this far out, this many degrees apart.
@@ -41,8 +42,8 @@ bool AutoplayBot::FindVantage(ks::Vec2 p, ks::Vec2 enemy, ks::Vec2 view, ks::Vec
     for (float radius : kVantageRadii)
         for (float a = 0.0f; a < 360.0f; a += kVantageStepDegrees) {
             const ks::Vec2 c = enemy + ks::Vec2::FromAngle(a) * radius;
-            if (!InTapArea(c, view)) continue;
-            const float d = ks::Vec2::Distance(p, c);
+            // A spot off the screen is walked toward (see OnScreenToward), so it costs a little more.
+            const float d = ks::Vec2::Distance(p, c) + (InTapArea(c, view) ? 0.0f : kOffScreenCost);
             if (d >= best || IsFutile(c) || !IsFree(c) || !LineClear(c, enemy) || IsHazard(c, false))
                 continue;
             // The enemy fought is among those that see it.
@@ -52,6 +53,17 @@ bool AutoplayBot::FindVantage(ks::Vec2 p, ks::Vec2 enemy, ks::Vec2 view, ks::Vec
             out = c;
         }
     return best < 1e9f;
+}
+
+// `goal` when it can be touched; else the farthest free point toward it that can, for the soldier
+// to walk on from once the screen has moved with it.
+ks::Vec2 AutoplayBot::OnScreenToward(ks::Vec2 p, ks::Vec2 goal, ks::Vec2 view) const {
+    if (InTapArea(goal, view)) return goal;
+    for (float t = 0.9f; t > 0.15f; t -= 0.15f) {
+        const ks::Vec2 q = p + (goal - p) * t;
+        if (InTapArea(q, view) && IsFree(q)) return q;
+    }
+    return goal;
 }
 
 // Reloading, or hurt below the mark, with enemies in line: to the nearby spot that the fewest of them
