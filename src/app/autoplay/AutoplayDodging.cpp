@@ -23,6 +23,7 @@ constexpr float kTooLate = 0.08f;
 // Spots looked at to get off hurting ground: rings this far out, this many degrees apart.
 constexpr float kLeaveRadii[] = {1.5f, 2.5f, 3.5f};
 constexpr float kLeaveStepDegrees = 30.0f;
+constexpr float kFarLeaveRadii[] = {4.5f, 5.5f};
 // An enemy closer than this strikes with a blade or point-blank: the soldier backs away this far
 // (its own legs are quicker), then shoots again.
 constexpr float kTooClose = 1.8f;
@@ -82,15 +83,27 @@ bool AutoplayBot::Dodge(ks::Character& player, ks::Vec2 view) {
 bool AutoplayBot::LeaveHazard(ks::Character& player, ks::Vec2 p, ks::Vec2 view) {
     const bool chased = IsChased(p, view);
     if (!IsHazard(p, chased)) return false;
+    // A way out already taken is walked to its end.
+    const double now = engine_.time().time;
+    if (player.movementState == ks::CharacterMovementState::Walking && now < dodgingUntil_) return true;
     for (float radius : kLeaveRadii)
         for (float a = 0.0f; a < 360.0f; a += kLeaveStepDegrees) {
             // Up the level first: that is where the soldier is going anyway.
             const ks::Vec2 spot = p + ks::Vec2::FromAngle(90.0f + a) * radius;
             if (!IsSafeSpot(p, spot, chased)) continue;
             TapWorld(spot);
+            dodgingUntil_ = now + kDodgeSeconds;
             return true;
         }
-    (void)player;
+    // Hemmed in by walls: farther, round them.
+    for (float radius : kFarLeaveRadii)
+        for (float a = 0.0f; a < 360.0f; a += kLeaveStepDegrees) {
+            const ks::Vec2 spot = p + ks::Vec2::FromAngle(90.0f + a) * radius;
+            if (!IsFree(spot) || IsHazard(spot, chased)) continue;
+            TapWorld(spot);
+            dodgingUntil_ = now + 2.0 * kDodgeSeconds;
+            return true;
+        }
     return false;
 }
 

@@ -10,6 +10,7 @@
 #include "combat/Projectile.h"
 #include "level/GameManager.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Transform.h"
 #include "platform/framework/Character.h"
 #include "platform/framework/DamageOnTouch.h"
 #include "platform/framework/Health.h"
@@ -32,6 +33,8 @@ constexpr float kHazardMargin = 0.25f;
 constexpr float kWarningRadius = 1.2f;
 // How far from the boss a line of strikes reaches.
 constexpr float kStrikeLineLength = 8.0f;
+// A boss turned further than this from its rest is aiming.
+constexpr float kTurnedDegrees = 1.0f;
 // The part of the screen round the camera the bot looks at.
 constexpr ks::Vec2 kSeenHalfSize{5.5f, 9.5f};
 // An enemy this close that comes for the soldier makes it "chased".
@@ -60,6 +63,14 @@ bool IsShot(const ks::GameObject& o) {
 float ShotRadius(const ks::GameObject& o) {
     const ks::CircleCollider2D* c = o.GetComponent<ks::CircleCollider2D>();
     return c ? std::max(0.1f, c->radius()) : 0.2f;
+}
+
+// A boss with tentacles, turned away from its rest to face where they will strike.
+bool TurnedToStrike(const ks::Character& boss) {
+    if (std::fabs(boss.transform().rotation()) < kTurnedDegrees) return false;
+    for (const ks::Transform* child : boss.transform().children())
+        if (child->gameObject().name.rfind("Tentacle", 0) == 0) return true;
+    return false;
 }
 
 }  // namespace
@@ -118,6 +129,15 @@ bool AutoplayBot::IsHazard(ks::Vec2 point, bool chased) const {
         ks::Character* e = ref.Get();
         if (!IsAlive(e) || !BossController::Find(e->gameObject())) continue;
         const ks::Vec2 b = e->transform().position();
+        // A boss that strikes with tentacles turns to face its mark first: the line it faces is
+        // left before the warnings show.
+        if (TurnedToStrike(*e)) {
+            const ks::Vec2 front = ks::Vec2{0.0f, -1.0f}.Rotated(e->transform().rotation());
+            const float t = ks::Vec2::Dot(point - b, front);
+            if (t > 0.0f && t < kStrikeLineLength &&
+                ks::Vec2::Distance(b + front * t, point) < kWarningRadius + kBodyRadius)
+                return true;
+        }
         for (const ks::SpriteRenderer* look : e->gameObject().GetComponentsInChildren<ks::SpriteRenderer>()) {
             if (look->gameObject().name.find("Warning") == std::string::npos) continue;
             const ks::Vec2 w = look->transform().position();
