@@ -162,7 +162,7 @@ def achievements():
 
 
 def first_win_money(i):
-    return 100 + 50 * i
+    return 200 + 100 * i
 
 
 # What a player buys with the cash of first wins and drops, in this order, each as soon as it is
@@ -202,7 +202,7 @@ def price_of(item):
     return GEAR_PRICES[item % 100]
 
 
-UPGRADE_SHARE = 0.4  # of each level's earnings, spent on levels of the gun in hand
+UPGRADE_SHARE = 0.3  # of each level's earnings, spent on levels of the gun in hand
 
 
 def expected_loadouts(count):

@@ -75,7 +75,7 @@ STACKED_LEVELS = [
     # 5: a village by night, a wall with a teleporter across it.
     level(True, ("floor", "dirt", "sand"), "#", ["plaza", "gate", "wood"], [
         (1003, 2), sentinel(1001, 2),
-        (1009, 2), (1010, 2), (1002, 2),
+        (1009, 2), (1002, 2), (1002, 2),
         (1003, 2), (1011, 2),
         guard(1002, 2, 180, 45, 15.0), (1003, 2), (1004, 2),
         (1009, 2)]),
@@ -125,12 +125,12 @@ STACKED_LEVELS = [
         patrol(1002, 5), (1005, 5),
         (1018, 5), (1004, 5), (1003, 5),
        ]),
-    # 12: the third boss, by night, over a rock field.
+    # 12: the third boss (the dashing, freezing one), by night, over a rock field.
     level(True, ("floor", "dirt", "sand"), "W", ["plaza", "rocks", "sandbags"], [
         (1003, 5), sentinel(1000, 5),
         (1002, 5), (1010, 5),
         (1003, 5), (1006, 5), (1019, 5), (1002, 5),
-        (1011, 5), (1003, 5)], boss=2),
+        (1011, 5), (1003, 5)], boss=3),
     # 13: the outskirts: crates, barrels, ice, woods and a walled yard.
     level(False, ("grass", "ice", "dirt"), "p", ["crates", "barrels", "icefield", "wood", "yard"], [
         (1022, 6), sentinel(1008, 6),
@@ -158,12 +158,12 @@ STACKED_LEVELS = [
         (1004, 7), (1002, 7), (1019, 7), (1003, 7),
         (1005, 7), (1002, 7), (1018, 7),
        ]),
-    # 16: the fourth boss behind a corridor and a frozen court.
-    level(False, ("sand", "ice", "dirt"), "X", ["corridor", "icefield", "crates"], [
+    # 16: the fourth boss (beam, twin launchers, tentacles) behind a frozen court and a steel corridor: a short way up,
+    # since that fight needs the soldier's health.
+    level(False, ("sand", "ice", "dirt"), "X", ["corridor", "icefield"], [
         (1002, 7), sentinel(1008, 7),
-        (1003, 7), (1009, 7), (1002, 7), (1010, 7),
         (1003, 7), (1011, 7),
-        (1007, 7), (1002, 7)], boss=3),
+        (1007, 7), (1002, 7), (1003, 7)], boss=2),
     # 17: the fortress by night.
     level(True, ("floor", "dirt", "sand"), "W", ["plaza", "crates", "rocks", "barrels", "wood", "corridor"], [
         (1003, 8), sentinel(1001, 8),

@@ -17,6 +17,11 @@ Each level is drawn as rows of text, top row first (the top of the map is where 
              does not roam ("None": a guard on its post)
 Markers stand on the level's ground. Levels are taller than the live window around the camera, so
 the rows above appear as the soldier climbs; the top rows are the boss's arena when there is one.
+
+The first three levels are drawn whole below; the rest are stacked from the stretches of
+level_blocks.py as level_layouts.py lists them (there also: '*' enemies taken in list order from the
+bottom up, 'i' ice, 'Q'/'q' a teleporter pair, patrol routes drawn as Tiled polylines). After a
+change, run assets/catalogue/balance.py too: the stage records read the maps' drops.
 """
 import json
 import os
