@@ -68,6 +68,7 @@ void AutoplayBot::SceneUnloading() {
     watchedEnemies_.clear();
     player_.Reset();
     shots_ = hits_ = 0;
+    lastShotTime_ = 0.0;
     resultTime_ = -1.0;
     lastEnemySeenTime_ = 0.0;
     lastSeenEnemy_.Reset();
@@ -299,6 +300,10 @@ bool AutoplayBot::IsFutile(ks::Vec2 point) const {
 // Close and in sight: stop (a tap on its own spot) and let the soldier shoot.
 bool AutoplayBot::StandForEnemy(ks::Character& player, ks::Vec2 p, ks::Vec2 enemy) {
     if (ks::Vec2::Distance(p, enemy) > kStandDistance || !LineClear(p, enemy)) return false;
+    // Stood a while and the gun stays silent: the soldier does not take this for a shot it has
+    // (beyond this gun's reach, or a corner in the way), so it steps in closer.
+    const bool silent = engine_.time().time - lastShotTime_ > kSilentGunSeconds && !IsReloading(player);
+    if (silent && player.movementState != ks::CharacterMovementState::Walking) return false;
     if (player.movementState == ks::CharacterMovementState::Walking) TapWorld(p);
     // A stop is meant to leave the soldier where it is.
     lastTap_.time = -1.0;

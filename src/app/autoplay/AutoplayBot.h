@@ -57,6 +57,8 @@ public:
     static constexpr float kComingDistance = 0.3f;
     // Seconds the soldier holds its ground after a kill.
     static constexpr double kHoldAfterKillSeconds = 3.0;
+    // A gun that has not fired for this long while aimed at an enemy is not in a fight.
+    static constexpr double kSilentGunSeconds = 2.5;
     // Stops the run this many game seconds after the level's result is known (negative: never).
     float quitAfterResult = 2.0f;
 
@@ -155,6 +157,7 @@ private:
     double resultTime_ = -1.0;
     int stuckTurn_ = 0;
     int shots_ = 0;
+    double lastShotTime_ = 0.0;
     int hits_ = 0;
     int taps_ = 0;
     ks::Vec2 stillAt_;
@@ -204,6 +207,7 @@ private:
     double dodgingUntil_ = -1.0;
     // In cover: until when the soldier stays, and where it went.
     double coverUntil_ = -1.0;
+    double coverSince_ = -1.0;
     // Boss fights: where the boss stood at the last look (for its rushes) and when the soldier
     // last moved round it.
     ks::Vec2 bossSeenAt_;

@@ -49,7 +49,10 @@ void AutoplayBot::WatchShots() {
     const ks::Character* player = gm->mainCharacter.Get();
     for (const ks::Ref<ks::GameObject>& ref : pendingShots_) {
         const Projectile* shot = ref ? ref->GetComponent<Projectile>() : nullptr;
-        if (shot && player && shot->owner() == &player->gameObject()) ++shots_;
+        if (shot && player && shot->owner() == &player->gameObject()) {
+            ++shots_;
+            lastShotTime_ = engine_.time().time;
+        }
     }
     pendingShots_.clear();
 }

@@ -23,6 +23,7 @@ constexpr float kCoverRadii[] = {1.2f, 2.0f, 3.0f};
 constexpr float kCoverStepDegrees = 30.0f;
 // How long the soldier stays in cover before it looks out again.
 constexpr double kCoverSeconds = 1.5;
+constexpr double kReloadWaitSeconds = 3.0;
 // Hops toward a sniper: this far a hop, and each brings it at least this much closer.
 constexpr float kSniperHops[] = {2.0f, 3.0f, 4.0f};
 constexpr float kSniperHopGain = 1.0f;
@@ -76,8 +77,14 @@ bool AutoplayBot::TakeCover(ks::Character& player, ks::Vec2 p, ks::Vec2 view) {
     if (!reloading && !hurt) return false;
     const int allowed = reloading ? 0 : 1;
     if (seeing <= allowed) {
-        // In cover with the gun reloading: it waits there.
-        if (!reloading) return false;
+        // In cover with the gun reloading: it waits there, for about a reload's time (a gun that
+        // only reloads once it is fired again would keep it waiting for ever).
+        if (!reloading) {
+            coverSince_ = -1.0;
+            return false;
+        }
+        if (coverSince_ < 0.0) coverSince_ = now;
+        if (now - coverSince_ > kReloadWaitSeconds) return false;
         // A walk still on its way into cover goes on.
         if (player.movementState == ks::CharacterMovementState::Walking && now >= coverUntil_) TapWorld(p);
         lastTap_.time = -1.0;
