@@ -168,7 +168,7 @@ def first_win_money(i):
 # What a player buys with the cash of first wins and drops, in this order, each as soon as it is
 # affordable: the first rifle, then gear that keeps the soldier alive, then the better rifles. Cash
 # left over goes into levels of the gun in hand (a new gun starts at level 0).
-PURCHASES = [102, 800, 500, 600, 104, 801, 501, 601, 105, 802, 502, 602, 803, 503, 603]
+PURCHASES = [102, 800, 500, 600, 104, 801, 601, 501, 105, 802, 502, 602, 803, 503, 603]
 START_CASH = 1000
 SLOT_OF = {1: 0, 5: 1, 6: 2, 7: 3, 8: 4, 9: 5}  # id // 100 -> equipment slot
 

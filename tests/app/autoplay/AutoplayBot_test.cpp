@@ -23,6 +23,7 @@
 #include "platform/input/InputSystem.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/storage/Settings.h"
+#include "platform/tilemap/TiledLoader.h"
 #include "ui/layers/UICanvasController.h"
 #include "ui/level/GameoverController.h"
 
@@ -37,6 +38,12 @@ std::vector<int> ShippedLevels() {
     return levels;
 }
 
+bool LevelHasBoss(int level) {
+    const ks::TiledLoadResult r =
+        ks::TiledLoader().Load(LevelBuilder::LevelPath(std::string(KS_SOURCE_DIR) + "/assets/levels", level));
+    return r.Ok() && !r.map->FindMarkers("BossCreator").empty();
+}
+
 #if defined(__SANITIZE_ADDRESS__)
 constexpr bool kSanitized = true;
 #elif defined(__has_feature)
@@ -49,13 +56,16 @@ constexpr bool kSanitized = false;
 constexpr bool kSanitized = false;
 #endif
 
-// The levels the whole-level sweeps play: every shipped level in the release build; under the
-// sanitizers, which run the game many times slower, the tutorial and the first boss level (the
-// start, the arena, the boss's entrance and death), which between them reach every kind of object
-// the sweep could break.
+// The levels the whole-level sweeps play: every shipped level in the release build. The sanitizer
+// build runs the game about four times slower, so there the sweeps take the tutorial and the levels
+// that end with a boss (every boss's attacks, arena and death, where the other levels add only more
+// of the same enemies and hazards): about a third of the time of the whole set.
 std::vector<int> SweptLevels() {
     if (!kSanitized) return ShippedLevels();
-    return {0, 4};
+    std::vector<int> levels;
+    for (int level : ShippedLevels())
+        if (level == 0 || LevelHasBoss(level)) levels.push_back(level);
+    return levels;
 }
 
 std::string LevelName(const ::testing::TestParamInfo<int>& info) {
