@@ -34,6 +34,7 @@ constexpr float kTapBottom = 1780.0f;
 // How far ahead it walks when no enemy is in sight, and when it counts as stuck.
 constexpr float kStepUp = 5.0f;
 constexpr double kStuckSeconds = 3.0;
+constexpr double kTeleportAfterSeconds = 4.0;
 // How far sideways a step up goes toward the middle.
 constexpr float kMiddlePull = 2.0f;
 // An enemy this far from the camera's centre is on screen.
@@ -157,6 +158,10 @@ void AutoplayBot::Think(ks::Character& player) {
     // The reticle is on an enemy and the soldier fires at it: a touch now would only break that off.
     if (IsFiringAtEnemy(player)) return;
     if (HoldAfterKill(player, p)) return;
+    // No higher for a while and no enemy in sight: a pad leading up may be the way on.
+    if (now - heightTime_ > kTeleportAfterSeconds &&
+        (!nearest || !LineClear(p, nearest->transform().position())) && TakeTeleporter(player, p, view))
+        return;
     if (nearest && IsSniper(*nearest) && ApproachSniper(p, *nearest, view)) return;
     if (nearest && ApproachEnemy(player, p, nearest->transform().position(), view)) return;
     // No enemy left and no way further up: an enemy that has not come out yet is somewhere passed.

@@ -107,6 +107,9 @@ private:
     // --- cover (AutoplayCover.cpp).
     bool TakeCover(ks::Character& player, ks::Vec2 p, ks::Vec2 view);
     bool ApproachSniper(ks::Vec2 p, const ks::Character& sniper, ks::Vec2 view);
+    // --- teleporter pads (AutoplayTeleport.cpp): a pad on screen that leads higher, when the way up
+    // is walled off.
+    bool TakeTeleporter(const ks::Character& player, ks::Vec2 p, ks::Vec2 view);
     // --- boss fights (AutoplayBossTactics.cpp).
     bool FightBoss(ks::Character& player, ks::Vec2 p, const ks::Character& boss);
     void AddBossRush(std::vector<Shot>& shots, ks::Vec2 view);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -143,5 +144,38 @@ TEST_F(Scenario, SniperBeyondReachIsApproachedThroughCoverAndKilled) {
     // Two of its shots would take 40.
     EXPECT_LT(bot->damageTaken(), 40) << report.dump();
 }
+
+}  // namespace
+
+namespace {
+
+// A wall runs right across the map below the sniper; a pad in a corner under it leads to its pair
+// above. The bot finds no way up on foot, takes the pad and wins; an untouched soldier is never
+// taken up.
+class WalledOffWayUp : public Scenario, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(WalledOffWayUp, IsTakenThroughTheTeleporter) {
+    const bool withBot = GetParam();
+    if (withBot) AddBot();
+    Play("teleport");
+    float highest = -1e9f;
+    for (int frame = 0; frame < 60 * 90 && !gm->IsWinDeclared() && !gm->IsPlayerDead(); ++frame) {
+        engine.Step(kFrame);
+        if (const ks::Character* s = Soldier()) highest = std::max(highest, s->transform().position().y);
+    }
+    // The wall's row lies 11 rows above the bottom of the map.
+    constexpr float kWallY = 11.0f;
+    const nlohmann::json report = GetGamePlayReport();
+    if (withBot) {
+        EXPECT_EQ(report["result"], "win") << report.dump();
+        EXPECT_GT(highest, kWallY) << report.dump();
+    } else {
+        EXPECT_NE(report["result"], "win") << report.dump();
+        EXPECT_LT(highest, kWallY) << report.dump();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixture, WalledOffWayUp, ::testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "Bot" : "Idle"); });
 
 }  // namespace
