@@ -144,10 +144,10 @@ STACKED_LEVELS = [
     level(True, ("floor", "dirt", "sand"), "#", ["plaza", "corridor", "gate", "rocks", "sandbags"], [
         (1003, 6), sentinel(1001, 6),
         (1002, 6), (1010, 6),
-        ninja(1013, 6, HIDE), (1003, 6), ninja(1014, 6, CAMO), (1002, 6),
+        ninja(1013, 6, TALON), (1003, 6), (1002, 6), (1002, 6),
         (1020, 6), (1003, 6),
-        ninja(1015, 6, TALON), (1006, 6), (1002, 6),
-        ninja(1015, 6, VANISH), (1003, 6), (1012, 6), (1002, 6)]),
+        ninja(1015, 6, HIDE), (1003, 6), (1002, 6),
+        ninja(1015, 6, VANISH), (1003, 6), ninja(1014, 6, CAMO), (1002, 6)]),
     # 15: the long road: a woodland, rocks, crates and barrels and a last yard.
     level(False, ("dirt", "grass", "sand"), "T", ["rocks", "crates", "wood", "barrels", "yard", "open"], [
         (1002, 7), sentinel(1000, 7),

@@ -315,6 +315,38 @@ def across(rows, c, r, blocked, reach=4):
     return [(right, 0), (-left, 0)]
 
 
+def unskippable_range(rows, col, row, least, most=12.0):
+    """The smallest range from `least` up (in half cells) at which no walk from the spawn to the top
+    row gets past the marker at (col, row) without coming within that range of it: an enemy that a
+    walk up can pass out of range never spawns, and the level can never be won."""
+    height, width = len(rows), len(rows[0])
+    start = next((c, r) for r, line in enumerate(rows) for c, ch in enumerate(line) if ch == "P")
+    open_cell = lambda c, r: rows[r][c] not in WALLS and rows[r][c] not in BOXES
+    # A teleporter pad carries the walker to its partner as if the two cells were side by side.
+    pads = {rows[r][c]: (c, r) for r, line in enumerate(rows) for c, ch in enumerate(line) if ch in "Qq"}
+    partner = {pads[a]: pads[b] for a, b in (("Q", "q"), ("q", "Q")) if a in pads and b in pads}
+
+    def passes(reach):
+        near = lambda c, r: (c - col) ** 2 + (r - row) ** 2 <= reach * reach
+        if near(*start):
+            return False
+        seen, todo = {start}, [start]
+        while todo:
+            c, r = todo.pop()
+            if r == 1:
+                return True
+            for n in ((c + 1, r), (c - 1, r), (c, r + 1), (c, r - 1)) + ((partner[(c, r)],) if (c, r) in partner else ()):
+                if 0 <= n[0] < width and 0 <= n[1] < height and n not in seen and open_cell(*n) and not near(*n):
+                    seen.add(n)
+                    todo.append(n)
+        return False
+
+    reach = least
+    while reach < most and passes(reach):
+        reach += 0.5
+    return reach
+
+
 def build(level):
     rows = stack(level)
     height, width = len(rows), len(rows[0])
@@ -360,6 +392,9 @@ def build(level):
             o["properties"].append(prop("Destination", "object", pads["q" if o["name"].endswith("Q") else "Q"]))
     for k, ((c, r), entry) in enumerate(zip(cells, level["enemies"])):
         props = enemy_props(level, entry)
+        for p in props:
+            if p["name"] == "rangeToActiveSpawn":
+                p["value"] = unskippable_range(rows, c, r, p["value"])
         route = entry[3].get("path") if len(entry) > 3 else None
         if route == "across":
             route = across(rows, c, r, blocked)

@@ -142,6 +142,37 @@ void CheckBossComesLast(const ks::TiledMap& map, const std::vector<ks::Vec2>& up
             problems.push_back(Describe(map, *e) + " comes into range only after the boss marker does");
 }
 
+// The highest row the walk from the spawn reaches (-1 when it reaches none).
+int TopReached(const Walk& w) {
+    for (int y = w.height - 1; y >= 0; --y)
+        for (int x = 0; x < w.width; ++x)
+            if (w.Reached({x, y})) return y;
+    return -1;
+}
+
+// An enemy spawns only when the player comes within its range: one that a walk from the spawn to
+// the top can pass out of range may never come, and the level can then never be won.
+// Markers already reported (unreachable, off the walk up) are left out.
+void CheckNotPassable(const ks::TiledMap& map, const Walk& reached, const std::vector<ks::Vec2>& up,
+                      ks::Cell start, std::vector<std::string>& problems) {
+    const int top = TopReached(reached);
+    for (const ks::Marker* e : map.FindMarkers("EnemyCreator")) {
+        const float range = e->properties.GetFloat("rangeToActiveSpawn", 5.0f);
+        if (!reached.Reached(map.grid.WorldToCell(e->position)) || FirstInRange(up, *e) < 0) continue;
+        Walk w = reached;
+        for (int y = 0; y < w.height; ++y)
+            for (int x = 0; x < w.width; ++x) {
+                const ks::Vec2 at{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
+                if (ks::Vec2::Distance(at, e->position) <= range)
+                    w.open[static_cast<size_t>(w.Index({x, y}))] = false;
+            }
+        Flood(w, start);
+        if (top >= 0 && TopReached(w) == top)
+            problems.push_back(Describe(map, *e) + " can be walked past beyond its range " +
+                               std::to_string(range) + " on the way up, and would then never spawn");
+    }
+}
+
 // A patrol walks its route point to point: it needs a route of two or more points on open ground,
 // each reachable from the others (one walk joins them all).
 void CheckPatrols(const ks::TiledMap& map, const Walk& reached, std::vector<std::string>& problems) {
@@ -251,6 +282,7 @@ std::vector<std::string> LevelCheck::Check(const ks::TiledMap& map) {
         CheckBossComesLast(map, up, *boss, problems);
     if (map.FindMarkers("EnemyCreator").empty()) problems.push_back(map.path + ": has no enemy marker");
     CheckPatrols(map, w, problems);
+    CheckNotPassable(map, w, up, start, problems);
     LevelCheckRules::CheckBossInArena(map, problems);
     const bool firstLevel = map.path.ends_with("level_0.tmj");
     if (firstLevel && !map.properties.GetBool("isTutorial", false))

@@ -152,6 +152,13 @@ TEST(LevelCheckFaults, EachFaultIsRefusedNamingFileAndMarker) {
         {"dashing boss too low for its dash",
          [](Level& l) { l.Boss(0, 6, 9); },
          {"\"Boss\"", "its dash needs"}},
+        // An enemy a walk up can pass out of its range never spawns: the level cannot be won.
+        {"enemy by the wall, in range of the whole row",
+         [](Level& l) { l.Enemy("Flank", 1, 12, 1002, 11.0f); },
+         {}},
+        {"enemy by the wall, passed on the far side",
+         [](Level& l) { l.Enemy("Flank", 1, 12, 1002, 6.0f); },
+         {"\"Flank\"", "can be walked past"}},
         // Teleporters: without a destination, paired with itself; the walk goes through a pair.
         {"pad paired with itself",
          [](Level& l) { l.Pad("Lonely", 4, 20, 3); },

@@ -103,8 +103,9 @@ TEST(LevelCheck, ReportsAMarkerBehindAWallAndOneOffTheWayUp) {
     EXPECT_NE(problems[1].find("beyond its range"), std::string::npos);
 }
 
+// The enemy's 2-unit range covers the only door up, so no walk to the top passes it unspawned.
 TEST(LevelCheck, SoundFixturePasses) {
-    EXPECT_TRUE(LevelCheck::Check(Fixture({"....E....", "##.####.#", ".........", "....P...."})).empty());
+    EXPECT_TRUE(LevelCheck::Check(Fixture({"....E....", "####.####", ".........", "....P...."})).empty());
 }
 
 // A pair of teleporters links the ground under them; a pad leading nowhere is reported.
