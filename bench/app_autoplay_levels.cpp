@@ -57,6 +57,7 @@ double CpuSeconds(const rusage& u) {
     ks::AppOptions options;
     options.headless = true;
     options.autoplay = true;
+    options.expectedLoadout = true;
     options.level = level;
     options.seed = seed;
     options.maxSeconds = kMaxGameSeconds;

@@ -2,7 +2,7 @@
 """Soak run: the autoplay bot plays every level with many seeds, in parallel, and each run is sorted
 by how it ended.
 
-    tools/soak.py                      # levels 0-2 x seeds 1-300, sanitizer build, 6 jobs
+    tools/soak.py                      # every level x seeds 1-50, sanitizer build, 6 jobs
     tools/soak.py --build build/release --seeds 50 -j 4
     tools/soak.py --levels 1 --first-seed 9 --seeds 1 --keep out/   # one run, files kept
 
@@ -16,8 +16,8 @@ A run is, in this order of precedence:
   unfinished --max-seconds of game time passed with neither a win nor a loss
 
 It prints one row a level and a total, then every run that did not win with the command that repeats
-it. Not part of CI: 900 runs take about half a minute in the release build and several minutes in the
-sanitizer build.
+it. Not part of CI: 1 000 runs (20 levels x 50 seeds) take about a minute in the release build and
+many more in the sanitizer build.
 """
 
 import argparse
@@ -39,20 +39,27 @@ def parse_args():
     p = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     p.add_argument("--build", default=os.path.join(root, "build", "asan"),
                    help="build folder holding src/app/korvane (default: build/asan)")
-    p.add_argument("--levels", default="0,1,2", help="comma-separated level indices (default: 0,1,2)")
-    p.add_argument("--seeds", type=int, default=300, help="seeds a level (default: 300)")
+    p.add_argument("--levels", default="all",
+                   help="comma-separated level indices (default: all, every assets/levels/level_N.tmj)")
+    p.add_argument("--seeds", type=int, default=50, help="seeds a level (default: 50)")
     p.add_argument("--first-seed", type=int, default=1, help="first seed (default: 1)")
     p.add_argument("-j", "--jobs", type=int, default=6, help="runs at once (default: 6)")
-    p.add_argument("--max-seconds", type=float, default=400.0,
-                   help="game seconds a run may last (default: 400)")
+    p.add_argument("--max-seconds", type=float, default=600.0,
+                   help="game seconds a run may last (default: 600)")
     p.add_argument("--stall-seconds", type=float, default=60.0,
                    help="game seconds standing on one spot that make a stall (default: 60)")
     p.add_argument("--keep", metavar="DIR",
                    help="keep every run's report and error output in DIR (default: only the runs that "
                         "did not win, in a temporary folder that is printed)")
     args = p.parse_args()
+    if args.levels == "all":
+        levels = os.path.join(root, "assets", "levels")
+        args.levels = []
+        while os.path.exists(os.path.join(levels, f"level_{len(args.levels)}.tmj")):
+            args.levels.append(len(args.levels))
     try:
-        args.levels = [int(x) for x in args.levels.split(",") if x.strip()]
+        if isinstance(args.levels, str):
+            args.levels = [int(x) for x in args.levels.split(",") if x.strip()]
     except ValueError:
         p.error("--levels takes numbers such as 0,1,2")
     if args.seeds < 1 or args.jobs < 1 or args.max_seconds <= 0:
@@ -65,7 +72,7 @@ def parse_args():
 
 def command(args, level, seed, report):
     return [args.game, "--headless", "--autoplay", "--level", str(level), "--seed", str(seed),
-            "--max-seconds", str(args.max_seconds), "--report", report]
+            "--max-seconds", str(args.max_seconds), "--report", report, "--loadout", "expected"]
 
 
 def classify(returncode, stderr, report, stall_seconds):

@@ -161,8 +161,78 @@ def achievements():
     return out
 
 
+def first_win_money(i):
+    return 200 + 100 * i
+
+
+# What a player buys with the cash of first wins and drops, in this order, each as soon as it is
+# affordable: the first rifle, then gear that keeps the soldier alive, then the better rifles. Cash
+# left over goes into levels of the gun in hand (a new gun starts at level 0).
+PURCHASES = [102, 800, 500, 600, 104, 801, 601, 501, 105, 802, 502, 602, 803, 503, 603]
+START_CASH = 1000
+SLOT_OF = {1: 0, 5: 1, 6: 2, 7: 3, 8: 4, 9: 5}  # id // 100 -> equipment slot
+
+
+def gun_level_price(level):
+    """Cash for one more level of a gun at `level` (the planning figure of BALANCE.md)."""
+    return 50 * (level + 1)
+
+
+def level_drops(index):
+    """The cash the enemies of a level drop, read from its map (0 for a map not written yet)."""
+    path = os.path.join(HERE, "..", "levels", f"level_{index}.tmj")
+    if not os.path.exists(path):
+        return 0
+    with open(path) as f:
+        level = json.load(f)
+    drop = {e["id"]: e["moneyDrop"] for e in enemies()}
+    total = 0
+    for layer in level["layers"]:
+        for o in layer.get("objects", []):
+            if o.get("type") == "EnemyCreator":
+                props = {p["name"]: p["value"] for p in o.get("properties", [])}
+                total += drop.get(props.get("idEnemy"), 0)
+    return total
+
+
+def price_of(item):
+    for g in GUNS:
+        if g[0] == item:
+            return g[12]
+    return GEAR_PRICES[item % 100]
+
+
+UPGRADE_SHARE = 0.3  # of each level's earnings, spent on levels of the gun in hand
+
+
+def expected_loadouts(count):
+    """For each level, what a player owns on first reaching it: the gun and its level, the gear.
+    The starting cash and most of each level's earnings are saved for the purchases (in order, each
+    bought once affordable); the rest levels up the gun in hand (a new gun starts at level 0)."""
+    save, spend, gun, gun_level, gear, todo = START_CASH, 0, 100, 0, {}, list(PURCHASES)
+    out = []
+    for i in range(count):
+        while todo and price_of(todo[0]) <= save:
+            item = todo.pop(0)
+            save -= price_of(item)
+            if item // 100 == 1:
+                gun, gun_level = item, 0
+            else:
+                gear[SLOT_OF[item // 100]] = item
+        while gun_level < LEVELS - 1 and gun_level_price(gun_level) <= spend:
+            spend -= gun_level_price(gun_level)
+            gun_level += 1
+        out.append({"gun": gun, "gunLevel": gun_level, "gear": [gear[s] for s in sorted(gear)]})
+        earned = first_win_money(i) + level_drops(i)
+        spend += round(earned * UPGRADE_SHARE)
+        save += earned - round(earned * UPGRADE_SHARE)
+    return out
+
+
 def stages(count, night):
-    return [{"bonusMoneyFirstTime": 100 + 50 * i, "bonusGemFirstTime": 5 + 5 * (i // 3), "isNightMap": i in night}
+    loadouts = expected_loadouts(count)
+    return [{"bonusMoneyFirstTime": first_win_money(i), "bonusGemFirstTime": 5 + 5 * (i // 3), "isNightMap": i in night,
+             "expectedLoadout": loadouts[i]}
             for i in range(count)]
 
 
@@ -266,8 +336,9 @@ def resources(levels, reward_tables, character_rows, gun_count):
 
 def main():
     ap = argparse.ArgumentParser()
-    ap.add_argument("--levels", type=int, default=3, help="number of level templates (stage records)")
-    ap.add_argument("--night", type=int, nargs="*", default=[2], help="indices of night levels")
+    ap.add_argument("--levels", type=int, default=20, help="number of level templates (stage records)")
+    ap.add_argument("--night", type=int, nargs="*", default=[2, 5, 7, 10, 12, 14, 17, 19],
+                    help="indices of night levels")
     args = ap.parse_args()
     write("characters.json", {"listDataPlayerShop": characters()})
     write("guns.json", {"listWeaponShopData": guns()})

@@ -17,9 +17,16 @@ Each level is drawn as rows of text, top row first (the top of the map is where 
              does not roam ("None": a guard on its post)
 Markers stand on the level's ground. Levels are taller than the live window around the camera, so
 the rows above appear as the soldier climbs; the top rows are the boss's arena when there is one.
+
+The first three levels are drawn whole below; the rest are stacked from the stretches of
+level_blocks.py as level_layouts.py lists them (there also: '*' enemies taken in list order from the
+bottom up, 'i' ice, 'Q'/'q' a teleporter pair, patrol routes drawn as Tiled polylines). After a
+change, run assets/catalogue/balance.py too: the stage records read the maps' drops.
 """
 import json
 import os
+
+from level_layouts import STACKED_LEVELS
 
 TILE = 64
 GROUND_FIRST, WALLS_FIRST, BOXES_FIRST = 1, 11, 23
@@ -94,15 +101,15 @@ T..,......,..T
 TTTTTTTTTTTTTT""",
     },
     {
-        # A dry riverbed with sandbag lines and rock piles, then the tank's open arena at the top.
+        # A dry riverbed with sandbag lines and rock piles, then an open yard at the top.
         "night": False, "ground": ("dirt", "sand", "grass"),
         "enemies": [(1000, 0, "None"), (1003, 0), (1002, 0), (1002, 0), (1009, 0), (1003, 0), (1003, 0), (1001, 0),
                     (1002, 0), (1002, 0), (1003, 0), (1010, 0), (1003, 0)],
-        "boss": 0, "range": 7.0, "boss_range": 12.0,
+        "boss": None, "range": 7.0,
         "rows": """
 RRRRRRRRRRRRRR
 R,,,......,,,R
-R,....B.....,R
+R,...........R
 R............R
 R..X......X..R
 R............R
@@ -176,11 +183,11 @@ RRRRRRRRRRRRRR""",
         "enemies": [(1000, 0, "None"), (1002, 0), (1003, 0), (1002, 1), (1003, 0), (1009, 0), (1001, 0), (1003, 0),
                     (1002, 0), (1003, 1), (1000, 0), (1001, 0)],
         "light": 6,
-        "boss": 1, "range": 6.5, "boss_range": 6.0,
+        "boss": None, "range": 6.5,
         "rows": """
 ##############
 #............#
-#...L..B..L..#
+#...L.....L..#
 #............#
 #..X......X..#
 #............#
@@ -253,19 +260,104 @@ def marker(oid, name, kind, col, row, props):
             "width": 0, "height": 0, "rotation": 0, "visible": True, "point": True, "properties": props}
 
 
+def polyline(oid, name, col, row, offsets):
+    """A patrol route: a polyline from the cell (col, row) through the given cell offsets."""
+    return {"id": oid, "name": name, "type": "", "x": (col + 0.5) * TILE, "y": (row + 0.5) * TILE,
+            "width": 0, "height": 0, "rotation": 0, "visible": True,
+            "polyline": [{"x": dc * TILE, "y": dr * TILE} for dc, dr in offsets]}
+
+
+KIND_OF = {"int": "int", "float": "float", "str": "string", "bool": "bool"}
+
+
+def enemy_props(level, entry):
+    enemy_id, enemy_level, *how = entry
+    move = how[0] if how else "Random"
+    extra = dict(how[1]) if len(how) > 1 else {}
+    extra.pop("path", None)
+    props = {"idEnemy": enemy_id, "levelEnemy": level.get("ease", lambda lv: lv)(enemy_level), "rangeToActiveSpawn": level["range"],
+             "StartAngle": 180, "moveType": move, "Vision_Radius": 6.0, "Vision_Angle": 60}
+    props.update(extra)
+    return [prop(k, KIND_OF[type(v).__name__], v) for k, v in props.items()]
+
+
+def stack(level):
+    """The rows of a level: its own drawing, or its stretches stacked with the border filled in."""
+    if "rows" in level:
+        return level["rows"].strip("\n").split("\n")
+    rows = []
+    for part in level["blocks"]:
+        rows += [line.replace("|", level["border"]) for line in part.strip("\n").split("\n")]
+    return rows
+
+
+def enemy_cells(rows):
+    """Each enemy marker's cell, in the order of the level's enemy list: the numbered markers by
+    their character, the '*' markers from the bottom row up."""
+    numbered = sorted(((ENEMY_MARKS.index(ch), c, r) for r, line in enumerate(rows) for c, ch in enumerate(line)
+                       if ch in ENEMY_MARKS), key=lambda t: t[0])
+    stars = [(c, r) for r in range(len(rows) - 1, -1, -1) for c, ch in enumerate(rows[r]) if ch == "*"]
+    assert not (numbered and stars), "a level uses numbered markers or '*', not both"
+    if numbered:
+        assert [k for k, _, _ in numbered] == list(range(len(numbered))), "enemy markers skip a number"
+        return [(c, r) for _, c, r in numbered]
+    return stars
+
+
+def across(rows, c, r, blocked, reach=4):
+    """A route across the marker's row: as far as open ground goes each way, up to `reach` cells."""
+    left = right = 0
+    while left < reach and not blocked(c - left - 1, r):
+        left += 1
+    while right < reach and not blocked(c + right + 1, r):
+        right += 1
+    assert left + right >= 2, "no room for a patrol at (%d, %d)" % (c, r)
+    return [(right, 0), (-left, 0)]
+
+
+def unskippable_range(rows, col, row, least, most=12.0):
+    """The smallest range from `least` up (in half cells) at which no walk from the spawn to the top
+    row gets past the marker at (col, row) without coming within that range of it: an enemy that a
+    walk up can pass out of range never spawns, and the level can never be won."""
+    height, width = len(rows), len(rows[0])
+    start = next((c, r) for r, line in enumerate(rows) for c, ch in enumerate(line) if ch == "P")
+    open_cell = lambda c, r: rows[r][c] not in WALLS and rows[r][c] not in BOXES
+    # A teleporter pad carries the walker to its partner as if the two cells were side by side.
+    pads = {rows[r][c]: (c, r) for r, line in enumerate(rows) for c, ch in enumerate(line) if ch in "Qq"}
+    partner = {pads[a]: pads[b] for a, b in (("Q", "q"), ("q", "Q")) if a in pads and b in pads}
+
+    def passes(reach):
+        near = lambda c, r: (c - col) ** 2 + (r - row) ** 2 <= reach * reach
+        if near(*start):
+            return False
+        seen, todo = {start}, [start]
+        while todo:
+            c, r = todo.pop()
+            if r == 1:
+                return True
+            for n in ((c + 1, r), (c - 1, r), (c, r + 1), (c, r - 1)) + ((partner[(c, r)],) if (c, r) in partner else ()):
+                if 0 <= n[0] < width and 0 <= n[1] < height and n not in seen and open_cell(*n) and not near(*n):
+                    seen.add(n)
+                    todo.append(n)
+        return False
+
+    reach = least
+    while reach < most and passes(reach):
+        reach += 0.5
+    return reach
+
+
 def build(level):
-    rows = level["rows"].strip("\n").split("\n")
+    rows = stack(level)
     height, width = len(rows), len(rows[0])
     for r, line in enumerate(rows):
         assert len(line) == width, "row %d is %d wide, not %d: %s" % (r, len(line), width, line)
-        unknown = set(line) - set(".,:PBL" + ENEMY_MARKS) - set(WALLS) - set(BOXES)
+        unknown = set(line) - set(".,:PBLiQq*" + ENEMY_MARKS) - set(WALLS) - set(BOXES)
         assert not unknown, "row %d has unknown characters %s" % (r, sorted(unknown))
-    used = sorted({ch for line in rows for ch in line if ch in ENEMY_MARKS}, key=ENEMY_MARKS.index)
-    assert used == list(ENEMY_MARKS[:len(level["enemies"])]), "enemy markers %s for %d enemies" % (
-        "".join(used), len(level["enemies"]))
+    cells = enemy_cells(rows)
+    assert len(cells) == len(level["enemies"]), "%d enemy markers for %d enemies" % (len(cells), len(level["enemies"]))
     grounds = [GROUND[g] for g in level["ground"]]
     ground, walls, boxes, objects = [], [], [], []
-    oid = 1
     for r, line in enumerate(rows):
         for c, ch in enumerate(line):
             parity = (c + (height - 1 - r)) % 2
@@ -273,15 +365,13 @@ def build(level):
             ground.append(GROUND_FIRST + pair[parity])
             walls.append(WALLS_FIRST + WALLS[ch] if ch in WALLS else 0)
             boxes.append(BOXES_FIRST + BOXES[ch] if ch in BOXES else 0)
+    blocked = lambda c, r: not (0 <= r < height and 0 <= c < width) or rows[r][c] in WALLS or rows[r][c] in BOXES
+    oid = 1
+    pads = {}
+    for r, line in enumerate(rows):
+        for c, ch in enumerate(line):
             if ch == "P":
                 objects.append(marker(oid, "Spawn", "SpawnPlayer", c, r, []))
-            elif ch in ENEMY_MARKS:
-                enemy_id, enemy_level, *how = level["enemies"][ENEMY_MARKS.index(ch)]
-                objects.append(marker(oid, "Enemy_" + ch, "EnemyCreator", c, r, [
-                    prop("idEnemy", "int", enemy_id), prop("levelEnemy", "int", enemy_level),
-                    prop("rangeToActiveSpawn", "float", level["range"]), prop("StartAngle", "int", 180),
-                    prop("moveType", "string", how[0] if how else "Random"), prop("Vision_Radius", "float", 6.0),
-                    prop("Vision_Angle", "int", 60)]))
             elif ch == "B":
                 objects.append(marker(oid, "Boss", "BossCreator", c, r, [
                     prop("indexBoss", "int", level["boss"]), prop("rangeToActiveSpawn", "float", level["boss_range"])]))
@@ -289,9 +379,33 @@ def build(level):
                 objects.append(marker(oid, "Light", "LightObjectCreator", c, r, [
                     prop("colorLight", "color", "#ffffd890"), prop("range", "float", 3.0),
                     prop("segment", "int", 32)]))
+            elif ch == "i":
+                objects.append(marker(oid, "Ice", "SpawIce", c, r, [prop("SlowPercent", "float", 40.0)]))
+            elif ch in "Qq":
+                pads[ch] = oid
+                objects.append(marker(oid, "Teleporter_" + ch, "Teleporter", c, r, []))
             else:
                 continue
             oid += 1
+    for o in objects:  # each pad of the pair leads to the other
+        if o["type"] == "Teleporter":
+            o["properties"].append(prop("Destination", "object", pads["q" if o["name"].endswith("Q") else "Q"]))
+    for k, ((c, r), entry) in enumerate(zip(cells, level["enemies"])):
+        props = enemy_props(level, entry)
+        for p in props:
+            if p["name"] == "rangeToActiveSpawn":
+                p["value"] = unskippable_range(rows, c, r, p["value"])
+        route = entry[3].get("path") if len(entry) > 3 else None
+        if route == "across":
+            route = across(rows, c, r, blocked)
+        if route:
+            for dc, dr in route:
+                assert not blocked(c + dc, r + dr), "patrol point (%d, %d) of enemy %d is blocked" % (c + dc, r + dr, k)
+            objects.append(polyline(oid, "Route_%d" % k, c, r, [(0, 0)] + list(route)))
+            props.append(prop("path", "object", oid))
+            oid += 1
+        objects.append(marker(oid, "EnemyMarker_%d" % k, "EnemyCreator", c, r, props))
+        oid += 1
     for name, c, r in level.get("tutorial", []):
         objects.append(marker(oid, name, "TutorialMarker", c, r, []))
         oid += 1
@@ -319,7 +433,7 @@ def build(level):
 
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
-    for i, level in enumerate(LEVELS):
+    for i, level in enumerate(LEVELS + STACKED_LEVELS):
         with open(os.path.join(here, "level_%d.tmj" % i), "w") as f:
             json.dump(build(level), f, indent=1)
             f.write("\n")

@@ -27,7 +27,12 @@ void CheckLevel(const std::string& assetsDir, int level, ContentReport& report) 
     const std::string path = LevelBuilder::LevelPath(assetsDir + "/levels", level);
     TiledLoadResult loaded = TiledLoader().Load(path);
     if (!loaded.Ok()) return report.Add(name, "map", loaded.error);
-    for (const std::string& problem : LevelCheck::Check(*loaded.map)) report.Add(name, "markers", problem);
+    DataShopController shop;
+    ContentReport ignored;  // the catalogue's own problems are reported by the catalogue check
+    const bool catalogue = CatalogueLoader::Load(assetsDir + "/catalogue", shop, ignored);
+    for (const std::string& problem :
+         catalogue ? LevelCheck::Check(*loaded.map, shop) : LevelCheck::Check(*loaded.map))
+        report.Add(name, "markers", problem);
 }
 
 void CheckSkeleton(const std::string& assetsDir, const CharacterLook& look, ContentReport& report) {

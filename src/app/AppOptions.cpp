@@ -68,6 +68,11 @@ std::optional<AppOptions> ParseAppOptions(int argc, char** argv, std::string& er
     cli.add_option("--assets", o.assetsDir, "Folder of the game's content")->check(kNotEmpty);
     cli.add_option("--level", words.level, "Start this level (from 0; past the last plays the last)");
     cli.add_flag("--autoplay", o.autoplay, "Let the bot play the level");
+    std::string loadout;
+    cli.add_option(
+           "--loadout", loadout,
+           "expected: before each level, own and equip the gun, gun level and gear its stage record expects")
+        ->check(CLI::IsMember({"expected"}));
     cli.add_option("--record", o.recordPath, "Write the seed, the options and every input event to this file")
         ->check(kNotEmpty);
     cli.add_option("--replay", o.replayPath, "Play a file written by --record, headless")->check(kNotEmpty);
@@ -86,6 +91,7 @@ std::optional<AppOptions> ParseAppOptions(int argc, char** argv, std::string& er
         error = std::string(e.what()) + seeHelp;
         return std::nullopt;
     }
+    o.expectedLoadout = loadout == "expected";
     if (!ConvertNumbers(words, o, error)) {
         error += seeHelp;
         return std::nullopt;

@@ -20,6 +20,7 @@ struct AppOptions {
     std::string assetsDir;             // content folder (empty: found automatically)
     std::optional<int> level;          // start this level (index from 0)
     bool autoplay = false;             // let the bot play
+    bool expectedLoadout = false;      // give each level the gear its stage record expects
     std::string recordPath;            // write the run's seed, options and input here
     std::string replayPath;            // play this record headless instead of live input
     std::string adsMode;               // the local ads' answer (empty: ask in a window, watch headless)

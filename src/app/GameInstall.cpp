@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "app/App.h"
+#include "app/ExpectedLoadout.h"
 #include "app/PlatformInstall.h"
 #include "app/StateHash.h"
 #include "app/autoplay/AutoplayBot.h"
@@ -74,6 +75,7 @@ void InstallGame(App& app) {
     RegisterLayersDemoScene(app.engine());
     RegisterLobbyScenes(app.engine());
     if (app.options().level) SetGamePlayStartLevel(*app.options().level);
+    ExpectedLoadout::SetEnabled(app.options().expectedLoadout);
     app.AddReportFiller([&app](nlohmann::json& report) {
         if (app.engine().activeSceneName() != "GamePlay") return;
         const nlohmann::json level = GetGamePlayReport();

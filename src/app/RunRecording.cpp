@@ -33,6 +33,8 @@ bool RunRecording::LoadReplay(AppOptions& options, std::string& error) {
     options.seed = record.seed;
     options.scene = scene->get<std::string>();
     options.level = level == o.end() ? std::nullopt : std::optional<int>(level->get<int>());
+    const auto loadout = o.find("loadout");
+    options.expectedLoadout = loadout != o.end() && *loadout == "expected";
     // The bot's taps are in the record; a bot now would tap a second time.
     options.autoplay = false;
     if (!options.frames && !options.maxSeconds) options.frames = record.frames;
@@ -48,6 +50,7 @@ void RunRecording::Attach(InputSystem& input, const AppOptions& options, const s
     header.seed = options.seed;
     header.options = {{"scene", scene}, {"autoplay", options.autoplay}};
     if (options.level) header.options["level"] = *options.level;
+    if (options.expectedLoadout) header.options["loadout"] = "expected";
     recorder_ = std::make_unique<InputRecorder>(std::move(header));
     recordPath_ = options.recordPath;
     input.SetRecorder(recorder_.get());

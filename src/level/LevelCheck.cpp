@@ -5,6 +5,7 @@
 #include <deque>
 #include <utility>
 
+#include "level/LevelCheckRules.h"
 #include "platform/tilemap/TiledMap.h"
 
 namespace {
@@ -78,9 +79,7 @@ std::vector<ks::Vec2> WalkUp(const Walk& w) {
     return path;
 }
 
-std::string Describe(const ks::TiledMap& map, const ks::Marker& m) {
-    return map.path + ": " + m.type + " \"" + m.name + "\" (object " + std::to_string(m.id) + ")";
-}
+using LevelCheckRules::Describe;
 
 // Each teleporter names another teleporter as its Destination; a pair that does becomes a link of
 // the walk. A pad without a sound destination is a problem and links nothing.
@@ -88,6 +87,10 @@ void LinkTeleporters(const ks::TiledMap& map, Walk& w, std::vector<std::string>&
     const std::vector<const ks::Marker*> pads = map.FindMarkers("Teleporter");
     for (const ks::Marker* pad : pads) {
         const int id = pad->properties.GetInt("Destination", 0);
+        if (id == pad->id) {
+            problems.push_back(Describe(map, *pad) + " is paired with itself and leads nowhere");
+            continue;
+        }
         const ks::Marker* there = nullptr;
         for (const ks::Marker* other : pads)
             if (other->id == id && other != pad) there = other;
@@ -139,6 +142,78 @@ void CheckBossComesLast(const ks::TiledMap& map, const std::vector<ks::Vec2>& up
             problems.push_back(Describe(map, *e) + " comes into range only after the boss marker does");
 }
 
+// The highest row the walk from the spawn reaches (-1 when it reaches none).
+int TopReached(const Walk& w) {
+    for (int y = w.height - 1; y >= 0; --y)
+        for (int x = 0; x < w.width; ++x)
+            if (w.Reached({x, y})) return y;
+    return -1;
+}
+
+// An enemy spawns only when the player comes within its range: one that a walk from the spawn to
+// the top can pass out of range may never come, and the level can then never be won.
+// Markers already reported (unreachable, off the walk up) are left out.
+void CheckNotPassable(const ks::TiledMap& map, const Walk& reached, const std::vector<ks::Vec2>& up,
+                      ks::Cell start, std::vector<std::string>& problems) {
+    const int top = TopReached(reached);
+    for (const ks::Marker* e : map.FindMarkers("EnemyCreator")) {
+        const float range = e->properties.GetFloat("rangeToActiveSpawn", 5.0f);
+        if (!reached.Reached(map.grid.WorldToCell(e->position)) || FirstInRange(up, *e) < 0) continue;
+        Walk w = reached;
+        for (int y = 0; y < w.height; ++y)
+            for (int x = 0; x < w.width; ++x) {
+                const ks::Vec2 at{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
+                if (ks::Vec2::Distance(at, e->position) <= range)
+                    w.open[static_cast<size_t>(w.Index({x, y}))] = false;
+            }
+        Flood(w, start);
+        if (top >= 0 && TopReached(w) == top)
+            problems.push_back(Describe(map, *e) + " can be walked past beyond its range " +
+                               std::to_string(range) + " on the way up, and would then never spawn");
+    }
+}
+
+// A patrol walks its route point to point: it needs a route of two or more points on open ground,
+// each reachable from the others (one walk joins them all).
+void CheckPatrols(const ks::TiledMap& map, const Walk& reached, std::vector<std::string>& problems) {
+    for (const ks::Marker* e : map.FindMarkers("EnemyCreator")) {
+        if (e->properties.GetString("moveType") != "FollowPath") continue;
+        const int pathId = e->properties.GetInt("path", 0);
+        const ks::Marker* route = nullptr;
+        for (const ks::Marker* m : map.GetMarkers())
+            if (m->id == pathId && pathId != 0) route = m;
+        if (!route) {
+            problems.push_back(Describe(map, *e) + " patrols (FollowPath) but names no path object");
+            continue;
+        }
+        if (route->points.size() < 2) {
+            problems.push_back(Describe(map, *e) + " patrols a path of " +
+                               std::to_string(route->points.size()) + " point; a route needs two or more");
+            continue;
+        }
+        Walk w = reached;
+        Flood(w, map.grid.WorldToCell(route->points.front()));
+        for (size_t k = 0; k < route->points.size(); ++k)
+            if (!w.Reached(map.grid.WorldToCell(route->points[k]))) {
+                problems.push_back(Describe(map, *e) + " patrols to point " + std::to_string(k) +
+                                   " of its path, which cannot be walked to from its first point");
+                break;
+            }
+    }
+}
+
+// Whether some enemy spawns once the player stands at `at` and then stands beyond the starting
+// gun's reach from there; `skip` is left out.
+const ks::Marker* GuardOutOfReach(const ks::TiledMap& map, ks::Vec2 at, const ks::Marker* skip) {
+    for (const ks::Marker* e : map.FindMarkers("EnemyCreator")) {
+        const float d = ks::Vec2::Distance(e->position, at);
+        if (e != skip && d <= e->properties.GetFloat("rangeToActiveSpawn", 5.0f) &&
+            d > LevelCheckRules::kStartingReach)
+            return e;
+    }
+    return nullptr;
+}
+
 // The tutorial level's markers: "Tut2" with a breakable box near it inside the first window around
 // the spawn, "PointToMove" on ground the player can walk to, and an enemy that comes at once.
 void CheckTutorial(const ks::TiledMap& map, const Walk& w, const ks::Marker& spawn,
@@ -171,12 +246,15 @@ void CheckTutorial(const ks::TiledMap& map, const Walk& w, const ks::Marker& spa
     } else if (!w.Reached(map.grid.WorldToCell(move->position))) {
         problems.push_back(Describe(map, *move) + " cannot be reached from the spawn point");
     }
-    bool enemyAtOnce = false;
-    for (const ks::Marker* e : map.FindMarkers("EnemyCreator"))
-        enemyAtOnce = enemyAtOnce || ks::Vec2::Distance(e->position, spawn.position) <=
-                                         e->properties.GetFloat("rangeToActiveSpawn", 5.0f);
-    if (!enemyAtOnce)
-        problems.push_back(map.path + ": the tutorial level needs an enemy in range of the spawn");
+    const ks::Marker* first = GuardOutOfReach(map, spawn.position, nullptr);
+    if (!first)
+        problems.push_back(
+            map.path +
+            ": the tutorial level needs an enemy that spawns at the start and stands beyond the "
+            "starting gun's reach");
+    if (move && !GuardOutOfReach(map, move->position, first))
+        problems.push_back(Describe(map, *move) +
+                           " needs a second enemy spawned by the time the player stands there, beyond reach");
 }
 
 }  // namespace
@@ -203,8 +281,21 @@ std::vector<std::string> LevelCheck::Check(const ks::TiledMap& map) {
     for (const ks::Marker* boss : map.FindMarkers("BossCreator"))
         CheckBossComesLast(map, up, *boss, problems);
     if (map.FindMarkers("EnemyCreator").empty()) problems.push_back(map.path + ": has no enemy marker");
-    if (map.properties.GetBool("isTutorial", false)) CheckTutorial(map, w, *spawns.front(), problems);
+    CheckPatrols(map, w, problems);
+    CheckNotPassable(map, w, up, start, problems);
+    LevelCheckRules::CheckBossInArena(map, problems);
+    const bool firstLevel = map.path.ends_with("level_0.tmj");
+    if (firstLevel && !map.properties.GetBool("isTutorial", false))
+        problems.push_back(map.path + ": the first level is the tutorial and must be marked isTutorial");
+    if (map.properties.GetBool("isTutorial", false) || firstLevel)
+        CheckTutorial(map, w, *spawns.front(), problems);
     if (map.FindMarkers("BossCreator").size() > 1)
         problems.push_back(map.path + ": has more than one boss marker");
+    return problems;
+}
+
+std::vector<std::string> LevelCheck::Check(const ks::TiledMap& map, const DataShopController& shop) {
+    std::vector<std::string> problems = Check(map);
+    LevelCheckRules::CheckCatalogueRanges(map, shop, problems);
     return problems;
 }

@@ -10,6 +10,7 @@
 
 #include "../TestDir.h"
 #include "app/App.h"
+#include "app/AppContentCheck.h"
 #include "platform/core/Log.h"
 #include "platform/render/AssetPaths.h"
 #include "platform/storage/Settings.h"
@@ -126,9 +127,13 @@ TEST_F(AppRun, ALevelPastTheLastPlaysTheLastAndIsNeverStored) {
     options.reportPath = (dir / "r.json").string();
     std::string printed;
     ASSERT_EQ(Run(printed), 0) << printed;
-    EXPECT_NE(printed.find("--level 99: there are 3 levels"), std::string::npos) << printed;
+    // However many levels the game ships.
+    const int shipped = CountShippedLevels(std::string(KS_SOURCE_DIR) + "/assets");
+    ASSERT_GT(shipped, 1);
+    EXPECT_NE(printed.find("--level 99: there are " + std::to_string(shipped) + " levels"), std::string::npos)
+        << printed;
     const auto report = nlohmann::json::parse(std::ifstream(options.reportPath));
-    EXPECT_EQ(report["level"], 2);
+    EXPECT_EQ(report["level"], shipped - 1);
     Settings::OpenResult after = Settings::Open(options.dataDir);
     ASSERT_TRUE(after.store) << after.message;
     EXPECT_EQ(after.store->GetInt("keyDataUserCURRENT_LEVEL"), 1);

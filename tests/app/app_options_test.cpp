@@ -47,7 +47,8 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{{"--assets", ""}, "--assets: must not be empty"},
         Refused{{"--script", ""}, "--script: must not be empty"},
         Refused{{"--report", ""}, "--report: must not be empty"}, Refused{{"--ads", "maybe"}, "--ads"},
-        Refused{{"--store", "free"}, "--store"}, Refused{{"--no-such-option"}, "--no-such-option"}));
+        Refused{{"--store", "free"}, "--store"}, Refused{{"--loadout", "best"}, "--loadout"},
+        Refused{{"--no-such-option"}, "--no-such-option"}));
 
 TEST(AppOptions, AcceptsEveryBoundAndPlainValues) {
     std::string error;
@@ -71,6 +72,10 @@ TEST(AppOptions, AcceptsEveryBoundAndPlainValues) {
     ASSERT_TRUE(o) << error;
     EXPECT_EQ(o->adsMode, "slow");
     EXPECT_EQ(o->storeMode, "refund");
+    EXPECT_FALSE(o->expectedLoadout);
+    o = Parse({"--loadout", "expected"}, error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_TRUE(o->expectedLoadout);
 }
 
 }  // namespace

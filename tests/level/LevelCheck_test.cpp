@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
+#include "data/catalogue/CatalogueLoader.h"
+#include "data/catalogue/ContentReport.h"
+#include "data/catalogue/DataShopController.h"
 #include "level/LevelBuilder.h"
 #include "platform/tilemap/TiledLoader.h"
 
@@ -11,19 +15,31 @@ namespace {
 
 const std::string kLevels = std::string(KS_SOURCE_DIR) + "/assets/levels";
 
+// Every map in the folder passes the check with the catalogue's ranges, and the set is what the game
+// promises: twenty levels or more, a boss of each kind once, night levels lit by lamps.
 TEST(LevelCheck, EveryShippedLevelIsPlayableBottomToTop) {
+    DataShopController shop;
+    ContentReport report;
+    ASSERT_TRUE(CatalogueLoader::Load(std::string(KS_SOURCE_DIR) + "/assets/catalogue", shop, report))
+        << report.ToText();
     int count = 0;
-    bool night = false;
-    for (; count < 100; ++count) {
+    int litNights = 0;
+    std::set<int> bosses;
+    for (; count < 1000; ++count) {
         ks::TiledLoadResult r = ks::TiledLoader().Load(LevelBuilder::LevelPath(kLevels, count));
         if (!r.Ok()) break;
-        for (const std::string& p : LevelCheck::Check(*r.map)) ADD_FAILURE() << p;
+        for (const std::string& p : LevelCheck::Check(*r.map, shop)) ADD_FAILURE() << p;
         EXPECT_GT(r.map->height, 2 * r.map->width) << r.map->path << " should be tall";
-        EXPECT_FALSE(r.map->FindMarkers("EnemyCreator").empty());
-        night = night || r.map->properties.GetBool("isNightMap");
+        for (const ks::Marker* b : r.map->FindMarkers("BossCreator"))
+            EXPECT_TRUE(bosses.insert(b->properties.GetInt("indexBoss")).second)
+                << r.map->path << ": a second boss of its kind";
+        if (r.map->properties.GetBool("isNightMap"))
+            litNights += r.map->FindMarkers("LightObjectCreator").empty() ? 0 : 1;
     }
-    EXPECT_GE(count, 3);
-    EXPECT_TRUE(night) << "one level should be a night level";
+    EXPECT_GE(count, 20);
+    EXPECT_EQ(bosses, (std::set<int>{0, 1, 2, 3, 4}));
+    EXPECT_GE(litNights, 6) << "night levels with lamps";
+    EXPECT_EQ(shop.GetStageCount(), count) << "one stage record per level";
 }
 
 // A tiny level written by hand: a wall across the map with no gap, and a box in the way.
@@ -87,8 +103,9 @@ TEST(LevelCheck, ReportsAMarkerBehindAWallAndOneOffTheWayUp) {
     EXPECT_NE(problems[1].find("beyond its range"), std::string::npos);
 }
 
+// The enemy's 2-unit range covers the only door up, so no walk to the top passes it unspawned.
 TEST(LevelCheck, SoundFixturePasses) {
-    EXPECT_TRUE(LevelCheck::Check(Fixture({"....E....", "##.####.#", ".........", "....P...."})).empty());
+    EXPECT_TRUE(LevelCheck::Check(Fixture({"....E....", "####.####", ".........", "....P...."})).empty());
 }
 
 // A pair of teleporters links the ground under them; a pad leading nowhere is reported.

@@ -5,7 +5,35 @@
 #include <iostream>
 
 #include "ai/AIBrainCheck.h"
+#include "data/catalogue/CatalogueLoader.h"
 #include "data/catalogue/ContentValidator.h"
+#include "data/catalogue/DataShopController.h"
+#include "level/LevelBuilder.h"
+#include "level/LevelCheck.h"
+#include "platform/tilemap/TiledLoader.h"
+
+namespace {
+
+// Plays every level of the folder through the level check, with the catalogue's ranges; each
+// problem names the file and the marker.
+void CheckLevels(const std::string& assets, ContentReport& report) {
+    DataShopController shop;
+    ContentReport ignored;  // the catalogue's own problems are already reported
+    if (!CatalogueLoader::Load(assets + "/catalogue", shop, ignored)) return;
+    const std::string dir = assets + "/levels";
+    for (int i = 0; std::filesystem::is_regular_file(LevelBuilder::LevelPath(dir, i)); ++i) {
+        const std::string name = "levels/level_" + std::to_string(i) + ".tmj";
+        ks::TiledLoadResult loaded = ks::TiledLoader().Load(LevelBuilder::LevelPath(dir, i));
+        if (!loaded.Ok()) {
+            report.Add(name, "map", loaded.error);
+            continue;
+        }
+        for (const std::string& problem : LevelCheck::Check(*loaded.map, shop))
+            report.Add(name, "markers", problem);
+    }
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     CLI::App app{"Validates the catalogue, its sprite and sound references and the level markers"};
@@ -21,6 +49,7 @@ int main(int argc, char** argv) {
     }
     ContentReport report = ContentValidator::ValidateAll(assets);
     AIBrainCheck::CheckBrains(assets, report);
+    CheckLevels(assets, report);
     std::cout << report.ToText();
     if (report.IsClean()) {
         std::cout << "content OK\n";

@@ -1,10 +1,12 @@
 #include "app/scenes/GamePlayScene.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
 #include "ai/AITemplates.h"
 #include "ai/ninja/NinjaTemplates.h"
+#include "app/ExpectedLoadout.h"
 #include "app/scenes/DataManagerServices.h"
 #include "bosses/BossTemplates.h"
 #include "combat/CombatTemplates.h"
@@ -92,6 +94,16 @@ void BuildGamePlay(ks::Engine& engine, const std::shared_ptr<const DataShopContr
     // before the layer manager is made, which shows it.
     if (data && data->fisrtLayer == UICanvasKey::NONE)
         data->fisrtLayer = ChooseFirstLayer(engine, *data, PendingStartLevel());
+    // `--loadout expected`: the level's expected gear goes into the profile before the player is made.
+    if (data && data->dataShop && ExpectedLoadout::IsEnabled()) {
+        const int start = PendingStartLevel();
+        const int current = data->userProfile
+                                ? data->userProfile->dataPlayer.currentLevel
+                                : PlayerPrefManager::GetDataUserSimple(USER_DATA_SIMPLE::CURRENT_LEVEL);
+        const int count = static_cast<int>(data->dataShop->listDataStage.size());
+        ExpectedLoadout::Apply(*data->dataShop, data->userProfile,
+                               std::min(start >= 0 ? start : current, std::max(0, count - 1)));
+    }
     ks::GameObject* made[kSlots] = {};
     for (int i = 0; i < kSlots; ++i) made[i] = engine.Instantiate(kGamePlayTemplates[i]);
     GameManager* gm = Find<GameManager>(made[kManagerSlot]);

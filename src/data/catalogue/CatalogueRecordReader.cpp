@@ -155,10 +155,20 @@ void CatalogueRecordReader::Read(const json& e, const std::string& at, Achivemen
 }
 
 void CatalogueRecordReader::Read(const json& e, const std::string& at, ShopDataStage& out) {
-    if (!fields_.CheckObject(e, at, {"bonusMoneyFirstTime", "bonusGemFirstTime", "isNightMap"})) return;
+    if (!fields_.CheckObject(e, at,
+                             {"bonusMoneyFirstTime", "bonusGemFirstTime", "isNightMap", "expectedLoadout"}))
+        return;
     fields_.OptionalInt(e, "bonusMoneyFirstTime", at, out.bonusMoneyFirstTime);
     fields_.Int(e, "bonusGemFirstTime", at, out.bonusGemFirstTime);
     fields_.Bool(e, "isNightMap", at, out.isNightMap);
+    // Optional: a record without one leaves the run's gear alone.
+    const auto loadout = e.find("expectedLoadout");
+    if (loadout == e.end()) return;
+    const std::string lat = at + ".expectedLoadout";
+    if (!fields_.CheckObject(*loadout, lat, {"gun", "gunLevel", "gear"})) return;
+    fields_.Int(*loadout, "gun", lat, out.expectedLoadout.gun);
+    fields_.Int(*loadout, "gunLevel", lat, out.expectedLoadout.gunLevel);
+    fields_.IntArray(*loadout, "gear", lat, out.expectedLoadout.gear);
 }
 
 void CatalogueRecordReader::Read(const json& e, const std::string& at, InAppShopData& out) {

@@ -1,5 +1,6 @@
 #include "data/catalogue/ContentValidator.h"
 
+#include <algorithm>
 #include <numeric>
 #include <set>
 
@@ -219,11 +220,40 @@ void CheckHumans(const DataShopController& s, ContentReport& r) {
     if (s.listDataStage.empty()) r.Add(L::ReportName(L::kStages), "listDataStage", "is empty");
 }
 
+// A stage's expected loadout names a gun of the catalogue at a level it can reach, and gear of the
+// catalogue, one item a slot (gun 0: no loadout).
+void CheckLoadouts(const DataShopController& s, ContentReport& r) {
+    const std::string file = L::ReportName(L::kStages);
+    for (size_t k = 0; k < s.listDataStage.size(); ++k) {
+        const StageLoadout& l = s.listDataStage[k].expectedLoadout;
+        const std::string at = At("listDataStage", k) + ".expectedLoadout";
+        if (l.gun == 0) continue;
+        if (!DataConfig::mapIdWeapon.contains(l.gun))
+            r.Add(file, at + ".gun", "is not a gun of the catalogue");
+        if (l.gunLevel < 0 || l.gunLevel > DataConfig::GetMaxLevel(0))
+            r.Add(file, at + ".gunLevel", "must be 0 to " + std::to_string(DataConfig::GetMaxLevel(0)));
+        std::vector<int> slots;
+        for (size_t g = 0; g < l.gear.size(); ++g) {
+            const int id = l.gear[g];
+            const INDEX_TYPE_ITEM type = DataConfig::GetItemType(id);
+            const std::map<int, int>* ids = DataConfig::GetIdMap(type);
+            const int slot = static_cast<int>(type);
+            if (!ids || !ids->contains(id) || slot == 0) {
+                r.Add(file, at + ".gear[" + std::to_string(g) + "]", "is not gear of the catalogue");
+            } else if (std::find(slots.begin(), slots.end(), slot) != slots.end()) {
+                r.Add(file, at + ".gear[" + std::to_string(g) + "]", "is a second item for the same slot");
+            }
+            slots.push_back(slot);
+        }
+    }
+}
+
 }  // namespace
 
 void ContentValidator::ValidateCatalogue(const DataShopController& shop, int maxLevelEnemy,
                                          ContentReport& report) {
     CheckHumans(shop, report);
+    CheckLoadouts(shop, report);
     CheckGuns(shop, report);
     CheckGear(shop.listHatShopData, 500, L::kHats, "listHatShopData", report);
     CheckGear(shop.listShirtShopData, 600, L::kShirts, "listShirtShopData", report);
