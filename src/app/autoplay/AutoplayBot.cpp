@@ -34,14 +34,13 @@ constexpr float kTapBottom = 1780.0f;
 // How far ahead it walks when no enemy is in sight, and when it counts as stuck.
 constexpr float kStepUp = 5.0f;
 constexpr double kStuckSeconds = 3.0;
+constexpr double kTeleportAfterSeconds = 4.0;
+// How far sideways a step up goes toward the middle.
+constexpr float kMiddlePull = 2.0f;
 // An enemy this far from the camera's centre is on screen.
 constexpr ks::Vec2 kSeenHalfSize{5.5f, 9.5f};
-// Spots to shoot from round an enemy behind cover: rings at these distances, this many degrees
-// apart, with room for the soldier's body, and well inside the screen so that the tap is not moved.
-constexpr float kVantageRadii[] = {2.8f, 3.6f};
-constexpr float kVantageStepDegrees = 15.0f;
+// Room for the soldier's body.
 constexpr float kBodyRadius = 0.45f;
-constexpr ks::Vec2 kTapHalfSize{4.8f, 7.5f};
 // A tap after which the soldier still stands where it stood is not repeated near that spot for
 // this long; it is judged once the soldier had time to start.
 constexpr double kFutileMemorySeconds = 8.0;
@@ -70,8 +69,10 @@ void AutoplayBot::SceneUnloading() {
     watchedEnemies_.clear();
     player_.Reset();
     shots_ = hits_ = 0;
+    lastShotTime_ = 0.0;
     resultTime_ = -1.0;
     lastEnemySeenTime_ = 0.0;
+    lastSeenEnemy_.Reset();
     lastTap_.time = -1.0;
     futileTaps_.clear();
     bestHeight_ = -1e9f;
@@ -84,6 +85,14 @@ void AutoplayBot::SceneUnloading() {
     killTime_ = -1.0;
     hasTapCell_ = false;
     healthSeen_ = 0;
+    // The ledger is the level's: the report is filled before the scene goes, so a new level starts
+    // it afresh.
+    drops_.clear();
+    moneyCollected_ = moneyDroppedAtEnd_ = damageTaken_ = 0;
+    lastHealth_ = -1;
+    bossIndex_ = -1;
+    bossLooked_ = bossKilled_ = false;
+    bossCharacter_.Reset();
 }
 
 ks::Character* AutoplayBot::FindPlayer() const {
@@ -97,15 +106,27 @@ void AutoplayBot::LateFrame() {
     if (!gm) return;
     WatchShots();
     WatchEnemies();
+    WatchHealth();
+    WatchDrops();
+    WatchBoss();
     CheckEnd();
     WatchStillness();
     if (SkipTutorial()) return;
     const double now = engine_.time().time;
     ks::Character* player = FindPlayer();
     // Once the level is won or lost there is nothing left to touch for.
-    if (!player || gm->isGameOver || gm->Paused || gm->IsWinDeclared() || now < nextThink_) return;
+    if (!player || gm->isGameOver || gm->Paused || gm->IsWinDeclared()) return;
     const ks::InputSystem* input = engine_.GetSystem<ks::InputSystem>();
     if (input && input->IsInjecting()) return;
+    // Shots are looked for more often than the rest: a second of warning leaves little to lose.
+    if (now >= nextDodgeLook_) {
+        nextDodgeLook_ = now + kDodgeInterval;
+        const ks::Camera* cam = ks::Camera::Main(engine_.scene());
+        const ks::Vec2 view = cam ? cam->transform().position() : player->transform().position();
+        const ks::Vec2 p = player->transform().position();
+        if (Dodge(*player, view) || LeaveHazard(*player, p, view) || BackAway(*player, p, view)) return;
+    }
+    if (now < nextThink_) return;
     nextThink_ = now + kThinkInterval;
     Think(*player);
 }
@@ -122,20 +143,34 @@ void AutoplayBot::Think(ks::Character& player) {
     const ks::Camera* cam = ks::Camera::Main(engine_.scene());
     const ks::Vec2 view = cam ? cam->transform().position() : p;
     const ks::Character* nearest = NearestEnemy(p, view, true);
-    if (nearest) lastEnemySeenTime_ = now;
+    if (nearest) {
+        lastEnemySeenTime_ = now;
+        lastSeenEnemy_ = const_cast<ks::Character*>(nearest);
+    } else if (IsAlive(lastSeenEnemy_.Get()) && now - lastEnemySeenTime_ <= kForgottenEnemySeconds) {
+        // Just gone off the edge of the screen: still the one to go for, or the soldier would walk
+        // on and turn back each time it shows again.
+        nearest = lastSeenEnemy_.Get();
+    }
     // Nothing in sight for long: an enemy walked past still counts, so go back for it.
     if (!nearest && now - lastEnemySeenTime_ > kForgottenEnemySeconds) nearest = NearestEnemy(p, view, false);
-    // A boss's attack coming: out of its way first, whatever else the soldier was doing.
-    if (nearest && (DodgeBossCharge(p, *nearest) || KeepClearOfBoss(p, *nearest))) return;
+    // A boss winding up: out of the line of its rush or shot first, whatever else the soldier was doing.
+    if (nearest && DodgeBossCharge(p, *nearest)) return;
+    if (const ks::Character* boss = BossOnScreen(view); boss && FightBoss(player, p, *boss)) return;
+    if (TakeCover(player, p, view)) return;
     // The reticle is on an enemy and the soldier fires at it: a touch now would only break that off.
     if (IsFiringAtEnemy(player)) return;
     if (HoldAfterKill(player, p)) return;
+    // No higher for a while and no enemy in sight: a pad leading up may be the way on.
+    if (now - heightTime_ > kTeleportAfterSeconds &&
+        (!nearest || !LineClear(p, nearest->transform().position())) && TakeTeleporter(player, p, view))
+        return;
+    if (nearest && IsSniper(*nearest) && ApproachSniper(p, *nearest, view)) return;
     if (nearest && ApproachEnemy(player, p, nearest->transform().position(), view)) return;
     // No enemy left and no way further up: an enemy that has not come out yet is somewhere passed.
     if (!nearest && now - heightTime_ > kExploreAfterSeconds && KillsMissing() && Explore(p)) return;
     if (ks::GameObject* box = BoxInTheWay(p, p + ks::Vec2{0.0f, 3.0f}))
         return TapWorld(box->transform().position());
-    const ks::Vec2 ahead = p + ks::Vec2{0.0f, kStepUp};
+    const ks::Vec2 ahead = SteerClear(p, p + ks::Vec2{TowardMiddle(p), kStepUp});
     if (now - lastProgressTime_ > kStuckSeconds || IsFutile(ahead)) {
         // Walled in above: look for a way round, alternately left and right and further each time.
         lastProgressTime_ = now;
@@ -178,12 +213,21 @@ bool AutoplayBot::ApproachEnemy(ks::Character& player, ks::Vec2 p, ks::Vec2 enem
     const ks::Vec2 step = p + dir * std::clamp(ks::Vec2::Distance(p, enemy) - 3.0f, 1.0f, kStepUp);
     ks::Vec2 vantage;
     if ((!LineClear(p, enemy) || IsFutile(step)) && FindVantage(p, enemy, view, vantage)) {
-        TapWorld(vantage);
+        TapWorld(OnScreenToward(p, vantage, view));
         return true;
     }
     if (IsFutile(step)) return false;
-    TapWorld(step);
+    TapWorld(SteerClear(p, step));
     return true;
+}
+
+// The walk up keeps to the middle of the level, where the enemies on either side come out.
+float AutoplayBot::TowardMiddle(ks::Vec2 p) const {
+    const GameManager* gm = GameManager::Instance;
+    const RenderMapManager* map = gm ? gm->renderMapManager.Get() : nullptr;
+    if (!map) return 0.0f;
+    const float middle = (map->boundMapCurrent.min.x + map->boundMapCurrent.max.x) * 0.5f;
+    return std::clamp(middle - p.x, -kMiddlePull, kMiddlePull);
 }
 
 // The kill counter on screen is short of the level's target (the boss is not among them).
@@ -239,22 +283,6 @@ bool AutoplayBot::Explore(ks::Vec2 p) {
     return true;
 }
 
-// The nearest free spot, on screen and not tapped in vain lately, with a clear line to the enemy.
-bool AutoplayBot::FindVantage(ks::Vec2 p, ks::Vec2 enemy, ks::Vec2 view, ks::Vec2& out) const {
-    float best = 1e9f;
-    for (float radius : kVantageRadii)
-        for (float a = 0.0f; a < 360.0f; a += kVantageStepDegrees) {
-            const ks::Vec2 c = enemy + ks::Vec2::FromAngle(a) * radius;
-            if (std::fabs(c.x - view.x) > kTapHalfSize.x || std::fabs(c.y - view.y) > kTapHalfSize.y)
-                continue;
-            const float d = ks::Vec2::Distance(p, c);
-            if (d >= best || IsFutile(c) || !IsFree(c) || !LineClear(c, enemy)) continue;
-            best = d;
-            out = c;
-        }
-    return best < 1e9f;
-}
-
 bool AutoplayBot::IsFree(ks::Vec2 point) const {
     ks::PhysicsSystem* physics = engine_.GetSystem<ks::PhysicsSystem>();
     return !physics ||
@@ -279,6 +307,10 @@ bool AutoplayBot::IsFutile(ks::Vec2 point) const {
 // Close and in sight: stop (a tap on its own spot) and let the soldier shoot.
 bool AutoplayBot::StandForEnemy(ks::Character& player, ks::Vec2 p, ks::Vec2 enemy) {
     if (ks::Vec2::Distance(p, enemy) > kStandDistance || !LineClear(p, enemy)) return false;
+    // Stood a while and the gun stays silent: the soldier does not take this for a shot it has
+    // (beyond this gun's reach, or a corner in the way), so it steps in closer.
+    const bool silent = engine_.time().time - lastShotTime_ > kSilentGunSeconds && !IsReloading(player);
+    if (silent && player.movementState != ks::CharacterMovementState::Walking) return false;
     if (player.movementState == ks::CharacterMovementState::Walking) TapWorld(p);
     // A stop is meant to leave the soldier where it is.
     lastTap_.time = -1.0;
@@ -342,83 +374,4 @@ void AutoplayBot::TapWorld(ks::Vec2 world) {
         lastTap_ = {world, engine_.time().time};
         standAtLastTap_ = player->transform().position();
     }
-}
-
-// The soldier's shots are told apart once their owner is set, a frame after the pool hands them out.
-void AutoplayBot::WatchShots() {
-    GameManager* gm = GameManager::Instance;
-    ObjectPoolManager* pools = gm->objectPoolManager.Get();
-    if (!hooked_ && pools) {
-        hooked_ = true;
-        auto previous = pools->actionSpawnBullet;
-        pools->actionSpawnBullet = [this, previous](ks::Transform& t) {
-            if (previous) previous(t);
-            pendingShots_.emplace_back(&t.gameObject());
-        };
-    }
-    const ks::Character* player = gm->mainCharacter.Get();
-    for (const ks::Ref<ks::GameObject>& ref : pendingShots_) {
-        const Projectile* shot = ref ? ref->GetComponent<Projectile>() : nullptr;
-        if (shot && player && shot->owner() == &player->gameObject()) ++shots_;
-    }
-    pendingShots_.clear();
-}
-
-void AutoplayBot::WatchEnemies() {
-    GameManager* gm = GameManager::Instance;
-    for (const ks::Ref<ks::Character>& ref : gm->listCurrentEnemy) {
-        ks::Character* e = ref.Get();
-        if (!e || !e->health()) continue;
-        if (std::any_of(watchedEnemies_.begin(), watchedEnemies_.end(),
-                        [e](const auto& w) { return w.Get() == e; }))
-            continue;
-        watchedEnemies_.emplace_back(e);
-        e->health()->OnHit.Add([this](int, ks::GameObject* by) {
-            const Projectile* shot = by ? by->GetComponent<Projectile>() : nullptr;
-            const GameManager* g = GameManager::Instance;
-            const ks::Character* player = g ? g->mainCharacter.Get() : nullptr;
-            if (shot && player && shot->owner() == &player->gameObject()) ++hits_;
-        });
-    }
-    std::erase_if(watchedEnemies_, [](const ks::Ref<ks::Character>& w) { return !w; });
-}
-
-void AutoplayBot::CheckEnd() {
-    const GameManager* gm = GameManager::Instance;
-    if (quitAfterResult < 0.0f || !(gm->IsWinDeclared() || gm->IsPlayerDead())) return;
-    const double now = engine_.time().time;
-    if (resultTime_ < 0.0) resultTime_ = now;
-    if (now - resultTime_ >= quitAfterResult) engine_.RequestQuit();
-}
-
-void AutoplayBot::WatchStillness() {
-    const GameManager* gm = GameManager::Instance;
-    const ks::Character* player = FindPlayer();
-    const double now = engine_.time().time;
-    // The clock of a stretch only runs while the level does; a pause or a death starts it anew.
-    if (!player || gm->isGameOver || gm->Paused || gm->IsPlayerDead()) {
-        stillSince_ = -1.0;
-        return;
-    }
-    const ks::Vec2 p = player->transform().position();
-    if (stillSince_ < 0.0 || hits_ != stillHits_ || ks::Vec2::Distance(p, stillAt_) > kStillDistance) {
-        stillAt_ = p;
-        stillHits_ = hits_;
-        stillSince_ = now;
-        return;
-    }
-    longestStill_ = std::max(longestStill_, now - stillSince_);
-}
-
-void InstallAutoplay(ks::App& app) {
-    if (!app.options().autoplay) return;
-    AutoplayBot& bot = app.engine().AddSystem<AutoplayBot>(app.engine());
-    // With a script the run goes on after the level's end: the script takes over the screens.
-    if (!app.options().scriptPath.empty()) bot.quitAfterResult = -1.0f;
-    app.AddReportFiller([&bot](nlohmann::json& report) {
-        report["shots"] = bot.shots();
-        report["hits"] = bot.hits();
-        report["taps"] = bot.taps();
-        report["still_seconds"] = bot.stillSeconds();
-    });
 }

@@ -8,6 +8,9 @@
 
 bool AutoplayBot::IsFiringAtEnemy(const ks::Character& player) const {
     if (player.movementState == ks::CharacterMovementState::Walking) return false;
+    // A reticle on an enemy that no shot has left for a while (a wall's corner between them) is no
+    // fight: the soldier has to move for a line.
+    if (engine_.time().time - lastShotTime_ > kSilentGunSeconds && !IsReloading(player)) return false;
     const ks::GameObject* target = player.target.Get();
     if (!target || !target->activeInHierarchy()) return false;
     const ks::Character* enemy = target->GetComponent<ks::Character>();

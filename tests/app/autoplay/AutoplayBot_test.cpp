@@ -19,6 +19,7 @@
 #include "map/BoxWall.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/framework/Health.h"
 #include "platform/input/InputSystem.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/storage/Settings.h"
@@ -131,6 +132,14 @@ TEST_P(AutoplayRun, BotWinsTheLevel) {
     const int tapsAtEnd = bot->taps();
     for (int i = 0; i < 60 * 3; ++i) engine.Step(1.0f / 60.0f);
     EXPECT_EQ(bot->taps(), tapsAtEnd);
+    // By then every coin has flown into the soldier, and the ledger agrees with the health bar.
+    EXPECT_GT(bot->moneyDropped(), 0);
+    EXPECT_EQ(bot->money(), bot->moneyDropped());
+    const ks::Health* health = gm->mainCharacter ? gm->mainCharacter->health() : nullptr;
+    ASSERT_NE(health, nullptr);
+    EXPECT_EQ(bot->healthLeft(), health->currentHealth);
+    EXPECT_EQ(bot->damageTaken(), health->maximumHealth - health->currentHealth);
+    EXPECT_TRUE(bot->boss() < 0 || bot->bossKilled()) << "boss " << bot->boss();
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, AutoplayRun, ::testing::ValuesIn(SweptLevels()), LevelName);

@@ -229,7 +229,7 @@ TEST(InLevelTour, AFragileSoldierIsRevivedByGemsThenLosesAndTriplesTheMoney) {
                   {"down again: the loss", {"wait-shown BtnHome 120"}, R"(["INGAME","END_GAME"])", 1},
                   {"x3", {"tap BtnWatchVideoX3", "wait 8"}, R"(["INGAME","END_GAME"])", 1},
               }};
-    tour.assetsDir = MakeFragileSoldierContent(dir, 15).string();
+    tour.assetsDir = MakeFragileSoldierContent(dir, 5).string();
     const std::vector<nlohmann::json> dumps = PlayTour(tour, dir);
     ASSERT_EQ(dumps.size(), tour.steps.size());
     const auto profile = [&](size_t step, const char* what) {
