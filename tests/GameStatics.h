@@ -10,6 +10,7 @@
 #include "monetization/AnalyticHelper.h"
 #include "monetization/IAPPackController.h"
 #include "monetization/ProductDefine.h"
+#include "presentation/BossEffects.h"
 #include "ui/layers/PopUpController.h"
 #include "ui/layers/UICanvasController.h"
 #include "ui/level/GameoverController.h"
@@ -36,6 +37,7 @@ inline void ResetGameStatics() {
     AdManager::instance = nullptr;
     UI_Booster::ResetStatics();
     BoxWall::ResetStatics();
+    BossEffects::ResetStatics();
     LobbyController::ResetStatics();
     TabViewController::ResetStatics();
     TabViewButtonElement::ResetStatics();

@@ -31,6 +31,7 @@
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/render/AssetPaths.h"
 #include "platform/render/Camera.h"
+#include "presentation/BossEffects.h"
 #include "ui/layers/LayerTemplates.h"
 #include "ui/level/InLevelLayerTemplates.h"
 #include "ui/level/Tutorial_UI.h"
@@ -122,6 +123,7 @@ void RegisterGamePlayScene(ks::Engine& engine) {
     HazardTemplates::Register(engine, resources);
     AITemplates::Register(engine, resources, shop.get());
     BossTemplates::Register(engine, resources);
+    BossEffects::Register(engine);
     MapTemplates::Register(engine, resources);
     LevelTemplates::Register(engine, resources);
     NinjaTemplates::Register(engine, resources, shop.get());

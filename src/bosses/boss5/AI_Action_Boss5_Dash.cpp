@@ -9,10 +9,13 @@
 #include "platform/framework/CharacterDash2D.h"
 #include "platform/framework/DamageOnTouch.h"
 #include "platform/physics/Collider.h"
+#include "presentation/BossEffects.h"
 
 namespace {
 // Slack after DashTime before a dash whose animation never completed is ended anyway.
 constexpr float kDashSlack = 1.0f;
+// The ring that shows the soldier where the dash is aimed, while it aims.
+constexpr float kAimMarkRadius = 1.2f;
 }  // namespace
 
 void AI_Action_Boss5_Dash::Initialization() {
@@ -36,6 +39,7 @@ void AI_Action_Boss5_Dash::OnEnterState() {
     BossAttackParts::PlayIfChanged(s, 0, anim_aimDash, true);
     BossAttackParts::PlayIfChanged(s, 1, anim_walk, true);
     timer = AimTime;
+    aimMark_ = BossEffects::MarkSpot(engine(), HitPoint, kAimMarkRadius, AimTime);
 }
 
 void AI_Action_Boss5_Dash::PerformAction() {
@@ -48,6 +52,7 @@ void AI_Action_Boss5_Dash::PerformAction() {
             if ((HitPoint - transform().position()).SqrLength() > 1e-8f)
                 transform().SetRotation(Boss3Rules::AimAngle(transform().position(), HitPoint));
         }
+        if (ks::GameObject* mark = aimMark_.Get(); mark && mark->activeSelf()) mark->transform().SetPosition(HitPoint);
         if (timer <= 0.0f) StartDashAnimation();
         return;
     }

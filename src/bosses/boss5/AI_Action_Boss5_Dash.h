@@ -60,4 +60,5 @@ private:
     ks::AnimSignal<ks::TrackEntry&, const ks::AnimationEvent&>::Id eventHandler_ = 0;
     ks::AnimSignal<ks::TrackEntry&>::Id completeHandler_ = 0;
     std::shared_ptr<ks::TrackEntry> dashEntry_;
+    ks::Ref<ks::GameObject> aimMark_;
 };

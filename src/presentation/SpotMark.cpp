@@ -1,0 +1,11 @@
+#include "presentation/SpotMark.h"
+
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+
+void SpotMark::Update() {
+    remaining -= engine().time().deltaTime;
+    if (remaining > 0.0f) return;
+    gameObject().SetActive(false);
+    if (goBack) goBack(gameObject());
+}
