@@ -56,6 +56,14 @@ void CheckSkeletons(const std::string& assetsDir, ContentReport& report) {
 
 }  // namespace
 
+std::vector<std::string> CheckPlayableMap(const std::string& path) {
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec)) return {path + ": is not a map file that can be read"};
+    TiledLoadResult loaded = TiledLoader().Load(path);
+    if (!loaded.Ok()) return {loaded.error};
+    return LevelCheck::Check(*loaded.map);
+}
+
 int CountShippedLevels(const std::string& assetsDir) {
     int count = 0;
     std::error_code ec;

@@ -83,7 +83,9 @@ BossEffects& BossEffects::Of(ks::Engine& engine) {
     return *instance.Get();
 }
 
-void BossEffects::ResetStatics() { Instance() = nullptr; }
+void BossEffects::ResetStatics() {
+    Instance() = nullptr;
+}
 
 ks::GameObject* BossEffects::MarkSpot(ks::Engine& engine, ks::Vec2 at, float radius, float seconds) {
     if (!(radius > 0.0f) || !(seconds > 0.0f)) return nullptr;

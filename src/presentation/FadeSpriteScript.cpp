@@ -31,11 +31,10 @@ void FadeSpriteScript::Fade() {
     ++fadesStarted_;
     if (!tweens) return;
     ks::Ref<ks::SpriteRenderer> target(look);
-    tween_ = tweens->To<ks::Color>(
-        [target] { return target ? target->color : ks::Color::Clear(); },
-        [target](const ks::Color& c) {
-            if (target) target->color = c;
-        },
-        colorToFade, fadeDuration);
+    tween_ = tweens->To<ks::Color>([target] { return target ? target->color : ks::Color::Clear(); },
+                                   [target](const ks::Color& c) {
+                                       if (target) target->color = c;
+                                   },
+                                   colorToFade, fadeDuration);
     tween_->SetDelay(delayTime).SetLink(gameObject());
 }

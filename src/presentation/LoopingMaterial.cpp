@@ -20,5 +20,6 @@ void LoopingMaterial::Update() {
     const std::optional<ks::SpriteSizes::Size> size = render->spriteSizes().Get(look->sprite);
     if (!size || size->height < 2) return;
     const int window = size->height / 2;
-    look->sourceRect = ks::PixelRect{0, static_cast<int>(y * static_cast<float>(window)), size->width, window};
+    look->sourceRect =
+        ks::PixelRect{0, static_cast<int>(y * static_cast<float>(window)), size->width, window};
 }

@@ -18,7 +18,9 @@ void ParticalControll::OnEnable() {
 
 // A routine stops with its behaviour: an effect hidden early by its owner ends that showing without
 // calling back, so a pool never gets it twice.
-void ParticalControll::OnDisable() { waiting_ = false; }
+void ParticalControll::OnDisable() {
+    waiting_ = false;
+}
 
 bool ParticalControll::AnyAlive() const {
     if (const ks::ParticleSystem* p = own_.Get(); p && p->IsAlive()) return true;

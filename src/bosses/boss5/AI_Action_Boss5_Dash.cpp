@@ -52,7 +52,8 @@ void AI_Action_Boss5_Dash::PerformAction() {
             if ((HitPoint - transform().position()).SqrLength() > 1e-8f)
                 transform().SetRotation(Boss3Rules::AimAngle(transform().position(), HitPoint));
         }
-        if (ks::GameObject* mark = aimMark_.Get(); mark && mark->activeSelf()) mark->transform().SetPosition(HitPoint);
+        if (ks::GameObject* mark = aimMark_.Get(); mark && mark->activeSelf())
+            mark->transform().SetPosition(HitPoint);
         if (timer <= 0.0f) StartDashAnimation();
         return;
     }
