@@ -134,6 +134,60 @@ TEST_F(AppRun, ALevelPastTheLastPlaysTheLastAndIsNeverStored) {
     EXPECT_EQ(after.store->GetInt("keyDataUserCURRENT_LEVEL"), 1);
 }
 
+// A map given by --map is the level played: it must load and be playable, or the run stops before
+// its first frame with the map's own file named.
+TEST_F(AppRun, ABadMapStopsTheRunNamingTheMap) {
+    const fs::path arena = fs::path(KS_SOURCE_DIR) / "tests/arenas/levels/boss_2.tmj";
+    const fs::path mine = dir / "arenas/levels/mine.tmj";
+    fs::create_directories(mine.parent_path());
+    fs::create_directory_symlink(fs::absolute(AssetPaths::Root() / "tiles"), dir / "arenas/tiles");
+    struct Case {
+        const char* name;
+        std::function<void()> writeIt;  // writes `mine`, or leaves it missing
+        const char* expected;
+    };
+    const Case table[] = {
+        {"missing", [] {}, ": is not a map file that can be read"},
+        {"truncated",
+         [&] {
+             fs::copy_file(arena, mine, fs::copy_options::overwrite_existing);
+             fs::resize_file(mine, 400);
+         },
+         ": not valid JSON"},
+        {"no spawn point",
+         [&] {
+             nlohmann::json j = nlohmann::json::parse(std::ifstream(arena));
+             nlohmann::json kept = nlohmann::json::array();
+             for (const nlohmann::json& o : j["layers"][3]["objects"])
+                 if (o["type"] != "SpawnPlayer") kept.push_back(o);
+             j["layers"][3]["objects"] = kept;
+             std::ofstream(mine) << j.dump();
+         },
+         ": needs exactly one SpawnPlayer marker"},
+    };
+    for (const Case& c : table) {
+        SCOPED_TRACE(c.name);
+        fs::remove(mine);
+        c.writeIt();
+        options.mapPath = mine.string();
+        std::string printed;
+        EXPECT_EQ(Run(printed), 2);
+        EXPECT_NE(printed.find(mine.string() + c.expected), std::string::npos) << printed;
+    }
+}
+
+TEST_F(AppRun, AMapPlaysAsTheLevelPastTheShippedOnes) {
+    options.mapPath = (fs::path(KS_SOURCE_DIR) / "tests/arenas/levels/boss_3.tmj").string();
+    options.frames = 5;
+    options.reportPath = (dir / "r.json").string();
+    std::string printed;
+    ASSERT_EQ(Run(printed), 0) << printed;
+    const auto report = nlohmann::json::parse(std::ifstream(options.reportPath));
+    EXPECT_EQ(report["scene"], "GamePlay");
+    EXPECT_EQ(report["level"], 3) << "the map did not come after the three shipped levels";
+    EXPECT_EQ(report["kill_target"], 1);
+}
+
 struct FolderFault {
     const char* name;
     std::function<void(const fs::path& data)> makeIt;

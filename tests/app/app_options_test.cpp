@@ -47,7 +47,9 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{{"--assets", ""}, "--assets: must not be empty"},
         Refused{{"--script", ""}, "--script: must not be empty"},
         Refused{{"--report", ""}, "--report: must not be empty"}, Refused{{"--ads", "maybe"}, "--ads"},
-        Refused{{"--store", "free"}, "--store"}, Refused{{"--no-such-option"}, "--no-such-option"}));
+        Refused{{"--store", "free"}, "--store"}, Refused{{"--map", ""}, "--map: must not be empty"},
+        Refused{{"--map", "a.tmj", "--level", "1"}, "--map and --level"},
+        Refused{{"--no-such-option"}, "--no-such-option"}));
 
 TEST(AppOptions, AcceptsEveryBoundAndPlainValues) {
     std::string error;
