@@ -5,8 +5,10 @@
 #include <system_error>
 
 #include "ai/AIBrainCheck.h"
+#include "app/BossContentCheck.h"
 #include "data/catalogue/CatalogueLoader.h"
 #include "data/catalogue/ContentValidator.h"
+#include "data/catalogue/DataConfig.h"
 #include "level/CharacterLooks.h"
 #include "level/LevelBuilder.h"
 #include "level/LevelCheck.h"
@@ -36,6 +38,7 @@ void CheckSkeleton(const std::string& assetsDir, const CharacterLook& look, Cont
     if (!loaded.Ok()) return report.Add(name, "skeleton", loaded.error);
     if (!look.skin.empty() && !loaded.data->FindSkin(look.skin))
         report.Add(name, "skins", "has no skin \"" + look.skin + "\", which the game shows first");
+    BossContentCheck::CheckSkeleton(*loaded.data, name, report);
 }
 
 // Every look the game can put on screen: the soldiers, the enemies and the bosses of the catalogue.
@@ -82,6 +85,7 @@ ContentReport CheckStartupContent(const ContentCheckDef& def) {
     if (def.level >= 0) CheckLevel(def.assetsDir, def.level, report);
     CheckSkeletons(def.assetsDir, report);
     AIBrainCheck::CheckBrains(def.assetsDir, report);
+    BossContentCheck::CheckBrains(def.assetsDir, DataConfig::BOSS_COUNT, report);
     return report;
 }
 

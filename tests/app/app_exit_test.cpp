@@ -90,6 +90,12 @@ void DropEnemiesPast(const fs::path& file, size_t keep) {
     std::ofstream(file) << j.dump();
 }
 
+void EditJson(const fs::path& file, const std::function<void(nlohmann::json&)>& edit) {
+    nlohmann::json j = nlohmann::json::parse(std::ifstream(file));
+    edit(j);
+    std::ofstream(file) << j.dump();
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Fixtures, BrokenContentRun,
     ::testing::Values(
@@ -104,6 +110,33 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenContent{"BrokenSkeleton",
                       [](AppRun& t) { std::ofstream(t.Own("skeletons/player_1.json")) << "{\"bones\": 7}"; },
                       "skeletons/player_1.json: skeleton: "},
+        BrokenContent{"BossDashOfNoTime",
+                      [](AppRun& t) {
+                          EditJson(t.Own("bosses/boss5_attacks.json"),
+                                   [](nlohmann::json& j) { j["DataBoss5_Dash"]["DashDuration"] = 0; });
+                      },
+                      "bosses/boss5_attacks.json: DataBoss5_Dash.DashDuration: "},
+        BrokenContent{"BossRecordOutOfRange",
+                      [](AppRun& t) {
+                          EditJson(t.Own("bosses/data/Data_BossTwoCalculatorAttack.json"),
+                                   [](nlohmann::json& j) { j["dashAmount"] = -1; });
+                      },
+                      "bosses/data/Data_BossTwoCalculatorAttack.json: dashAmount: "},
+        BrokenContent{"BossBrainWithAnUnknownAction",
+                      [](AppRun& t) {
+                          EditJson(t.Own("bosses/boss_4.json"), [](nlohmann::json& j) {
+                              j["states"][1]["actions"][0]["type"] = "AI_NoSuchAction";
+                          });
+                      },
+                      "bosses/boss_4.json: states: "},
+        BrokenContent{"BossThreeWithoutItsCrazySkin",
+                      [](AppRun& t) {
+                          EditJson(t.Own("skeletons/boss_3.json"), [](nlohmann::json& j) {
+                              j["skins"]["angry"] = j["skins"]["crazy"];
+                              j["skins"].erase("crazy");
+                          });
+                      },
+                      "skeletons/boss_3.json: skins"},
         BrokenContent{"NoContentFolder", [](AppRun& t) { fs::remove_all(t.assets); },
                       "assets: is not a folder of game content"}),
     [](const ::testing::TestParamInfo<BrokenContent>& info) { return std::string(info.param.name); });
