@@ -22,11 +22,17 @@ inline std::vector<std::string>*& BossRefusalSink() {
 // BossRecordReader over the params). Keys outside `keys` are refused; "data" is read by `read` itself
 // when the action has a record file. A refusal logs every line and adds nothing.
 template <class T>
-void RegisterBossAction(ks::AIBrainFactory& factory, const std::string& type, std::set<std::string> keys,
-                        std::function<void(T&, BossRecordReader&, const nlohmann::json&)> read) {
+void RegisterBossAction(
+    ks::AIBrainFactory& factory, const std::string& type, std::set<std::string> keys,
+    std::function<void(T&, BossRecordReader&, const nlohmann::json&)> plain,
+    std::function<void(T&, ks::GameObject&, BossRecordReader&, const nlohmann::json&)> withBoss = nullptr) {
     factory.RegisterAction(type,
-                           [type, keys = std::move(keys), read = std::move(read)](
+                           [type, keys = std::move(keys), plain = std::move(plain), withBoss = std::move(withBoss)](
                                ks::GameObject& o, const nlohmann::json& params) -> ks::AIAction* {
+                               const auto read = [&](T& t, BossRecordReader& r, const nlohmann::json& p) {
+                                   if (plain) plain(t, r, p);
+                                   if (withBoss) withBoss(t, o, r, p);
+                               };
                                BossRecordReader reader("brain of " + o.name + ": " + type,
                                                        params.is_null() ? nlohmann::json::object() : params);
                                if (params.is_object())
@@ -46,6 +52,15 @@ void RegisterBossAction(ks::AIBrainFactory& factory, const std::string& type, st
                                read(*made, reader, params);
                                return made;
                            });
+}
+
+// As RegisterBossAction, for actions whose params name pieces of the boss: `read` is also given the
+// boss object (the action being filled may be a loose copy that belongs to no object).
+template <class T>
+void RegisterBossPartAction(
+    ks::AIBrainFactory& factory, const std::string& type, std::set<std::string> keys,
+    std::function<void(T&, ks::GameObject&, BossRecordReader&, const nlohmann::json&)> read) {
+    RegisterBossAction<T>(factory, type, std::move(keys), nullptr, std::move(read));
 }
 
 // Reads the record file named by params["data"] (when present) into `record` with its Read.

@@ -6,7 +6,6 @@
 #include "bosses/BossActionMaker.h"
 #include "bosses/BossCalculators.h"
 #include "bosses/BossController.h"
-#include "bosses/BossTwoAttacks.h"
 #include "platform/framework/AIBrainFactory.h"
 
 void BossRegistry::RegisterAll(ks::AIBrainFactory& factory) {
@@ -61,32 +60,6 @@ void BossRegistry::RegisterFramework(ks::AIBrainFactory& factory) {
         factory, "AI_ActionBossFourCalculatorAttack", {"data"},
         [](AI_ActionBossFourCalculatorAttack& a, BossRecordReader& r, const json& p) {
             ReadDataFile(a.dataBossTwoCalculateAttack, r, p);
-        });
-}
-
-void BossRegistry::RegisterBossOneTwoFour(ks::AIBrainFactory& factory) {
-    using json = nlohmann::json;
-    RegisterBossAction<AI_ActionDashAndShoot>(
-        factory, "AI_ActionDashAndShoot",
-        {"data", "animDash", "animIdle", "amountBulletShootOut", "dashDistance"},
-        [](AI_ActionDashAndShoot& a, BossRecordReader& r, const json& p) {
-            ReadDataFile(a.dataDashAndShoot, r, p);
-            r.Name("animDash", a.animDash);
-            r.Name("animIdle", a.animIdle);
-            // No ring at all is a typo: at least one bullet.
-            r.Int("amountBulletShootOut", a.amountBulletShootOut, 1, 360);
-            r.Float("dashDistance", a.dashDistance, 0.0f, 50.0f);
-        });
-    RegisterBossAction<AI_ActionShootRandomToTarget>(
-        factory, "AI_ActionShootRandomToTarget",
-        {"data", "animIdle", "animLeftGun", "animRightGun", "leftGunTransf", "rightGunTransf"},
-        [](AI_ActionShootRandomToTarget& a, BossRecordReader& r, const json& p) {
-            ReadDataFile(a.dataShootRandom, r, p);
-            r.Name("animIdle", a.animIdle);
-            r.Name("animLeftGun", a.animLeftGun);
-            r.Name("animRightGun", a.animRightGun);
-            r.Name("leftGunTransf", a.leftGunTransf);
-            r.Name("rightGunTransf", a.rightGunTransf);
         });
 }
 

@@ -4,6 +4,9 @@
 #include <nlohmann/json.hpp>
 
 #include "bosses/Boss35Parts.h"
+#include "bosses/BossFourThrowLavaBall.h"
+#include "combat/Projectile.h"
+#include "bosses/BossOneFourParts.h"
 #include "bosses/BossController.h"
 #include "bosses/BossRecordReader.h"
 #include "bosses/BossRegistry.h"
@@ -11,6 +14,7 @@
 #include "level/DataResourceInGame.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
 #include "platform/core/Log.h"
 #include "platform/framework/AIBrainFactory.h"
 
@@ -21,6 +25,7 @@ void AddBoss(ks::GameObject& root, int indexBoss, const std::shared_ptr<const nl
     root.AddComponent<BossController>();
     // The attack pieces first: the brain's params name them.
     Boss35Parts::AddFor(root, indexBoss);
+    BossOneFourParts::AddFor(root, indexBoss);
     if (!brain) return;
     std::string error;
     if (!BossRegistry::Factory().Build(root, *brain, &error)) {
@@ -28,6 +33,20 @@ void AddBoss(ks::GameObject& root, int indexBoss, const std::shared_ptr<const nl
         return;
     }
     BossRegistry::ConnectDecisions(root);
+}
+
+// The lava shot of the pools is boss 4's lava ball: the plain flight of the shot the template made,
+// plus the lava it leaves. Fired by anything but the lava attack it behaves as the plain shot.
+void MakeLavaBall(ks::GameObject& root) {
+    Projectile* plain = root.GetComponent<Projectile>();
+    if (!plain || dynamic_cast<BossFourThrowLavaBall*>(plain)) return;
+    const float speed = plain->Speed, lifeTime = plain->lifeTime;
+    const bool timed = plain->isHaveLifeTime;
+    root.scene().Destroy(plain);
+    auto* ball = root.AddComponent<BossFourThrowLavaBall>();
+    ball->Speed = speed;
+    ball->lifeTime = lifeTime;
+    ball->isHaveLifeTime = timed;
 }
 
 }  // namespace
@@ -38,6 +57,8 @@ std::string BossTemplates::BrainPath(int indexBoss) {
 
 void BossTemplates::Register(ks::Engine& engine, const DataResourceInGame& resources) {
     ks::TemplateRegistry& t = engine.templates();
+    if (resources.listBullet.size() > static_cast<size_t>(kLavaBallKind))
+        t.AddPart(resources.listBullet[kLavaBallKind], kPart, MakeLavaBall);
     for (size_t i = 0; i < resources.listBoss.size(); ++i) {
         const std::string path = BrainPath(static_cast<int>(i));
         std::string error;

@@ -1,6 +1,7 @@
 #include "bosses/BossTwoAttacks.h"
 
 #include "bosses/BossAim.h"
+#include "bosses/BossAreas.h"
 #include "bosses/BossController.h"
 #include "bosses/BossParts.h"
 #include "bosses/BossRecordReader.h"
@@ -52,6 +53,8 @@ void AI_ActionDashAndShoot::Initialization() {
     controller = BossController::Find(gameObject());
     gun = FindBossGun(gameObject());
     if (!gameObject().GetComponent<ks::CharacterDash2D>()) gameObject().AddComponent<ks::CharacterDash2D>();
+    BossAreas::Arm(damageOnTouch.Get(), gameObject(), dataDashAndShoot.damageDash);
+    BossAreas::Switch(damageOnTouch.Get(), false);
 }
 
 void AI_ActionDashAndShoot::OnEnterState() {
@@ -88,11 +91,13 @@ void AI_ActionDashAndShoot::PerformAction() {
                 dash->dashDuration = dataDashAndShoot.timeToDash;
                 dash->StartDash();
             }
+            BossAreas::Switch(damageOnTouch.Get(), true);
             state = DASH;
             return;
         }
         case DASH: {
             if (counter > 0.0f) return;
+            BossAreas::Switch(damageOnTouch.Get(), false);
             if (BossTwoGun* g = gun.Get()) {
                 g->damageGun = dataDashAndShoot.damageGun;
                 for (float angle : BossAim::RingAngles(amountBulletShootOut))
@@ -108,11 +113,20 @@ void AI_ActionDashAndShoot::PerformAction() {
     }
 }
 
-void AI_ActionDashAndShoot::OnExitState() {
-    // Left early (death): the dash does not go on without the attack.
+void AI_ActionDashAndShoot::Leave() {
+    // Left early (death): the dash does not go on without the attack, nor its damage.
+    BossAreas::Switch(damageOnTouch.Get(), false);
     if (ks::CharacterDash2D* dash = gameObject().GetComponent<ks::CharacterDash2D>();
         dash && dash->IsDashing())
         dash->StopDash();
+}
+
+void AI_ActionDashAndShoot::OnExitState() {
+    Leave();
+}
+
+void AI_ActionDashAndShoot::OnDisable() {
+    Leave();
 }
 
 void AI_ActionShootRandomToTarget::Initialization() {

@@ -43,11 +43,17 @@ public:
     int amountBulletShootOut = 10;
     float dashDistance = 3.0f;
     ks::Vec2 direction;
+    // The dash's damage area: live only while the boss dashes.
+    ks::Ref<ks::GameObject> damageOnTouch;
 
     void Initialization() override;
     void OnEnterState() override;
     void PerformAction() override;
     void OnExitState() override;
+    void OnDisable() override;
+
+private:
+    void Leave();
 };
 
 // Turns after the player and fires both guns at an interval, each shot 1 degree one way to 2 the

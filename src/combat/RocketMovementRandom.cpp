@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "combat/RangeWeapon.h"
+#include "bosses/BossOneMachineGun.h"
 #include "combat/RotationMath.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/Rigidbody2D.h"
@@ -47,12 +47,12 @@ void RocketMovementRandom::Update() {
 
 void RocketMovementRandom::ShootRocket() {
     const ks::Camera* cam = ks::Camera::Main(gameObject().scene());
-    if (RangeWeapon* gun = Gun.Get(); gun && cam) {
+    if (BossOneMachineGun* gun = Gun.Get(); gun && cam) {
         const ks::Vec2 c = cam->transform().position();
         gun->transform().SetPosition(
             {c.x + static_cast<float>(engine().random().Range(-5, 5)), c.y + kShotHeightAboveCamera});
         gun->transform().SetRotation(-90.0f);
-        gun->FireOnce();
+        gun->Shoot();
     }
     gameObject().SetActive(false);
 }

@@ -6,7 +6,7 @@
 namespace ks {
 class Rigidbody2D;
 }
-class RangeWeapon;
+class BossOneMachineGun;
 
 // A wandering rocket of a boss fight: it flies along its own downward axis while turning toward a
 // new random heading every so often; once it has left the screen it comes back as a shot fired by the
@@ -21,8 +21,8 @@ public:
     float CurrentAngle = 0.0f;
     float TargetAngle = 0.0f;
     float _RotateRate = 0.0f;
-    // The boss's gun that fires the rocket's return shot.
-    ks::Ref<RangeWeapon> Gun;
+    // The boss's machine gun that fires the rocket's return shot, straight down from above the camera.
+    ks::Ref<BossOneMachineGun> Gun;
     float DelayRocket = 2.0f;
     float Timer = 0.0f;
     // Distance from the camera at which the rocket counts as gone.

@@ -5,6 +5,7 @@
 
 #include "BossFixture.h"
 #include "bosses/BossAim.h"
+#include "bosses/BossCalculators.h"
 #include "bosses/BossTwoAttacks.h"
 #include "bosses/BossTwoGun.h"
 #include "combat/CombatTemplates.h"
@@ -79,6 +80,10 @@ TEST_F(BossTwoFight, ShootingAtThePlayerAimsEveryShotAtItAndEnds) {
     ks::Character* boss = FightBossTwo();
     ASSERT_NE(boss, nullptr);
     ASSERT_NE(boss->gameObject().GetComponent<AI_ActionShootRandomToTarget>(), nullptr);
+    // Only this attack: the dash's ring of bullets is aimed at no one.
+    auto* think = boss->gameObject().GetComponent<AI_ActionBossTwoCalculatorAttack>();
+    ASSERT_NE(think, nullptr);
+    think->dataBossTwoCalculateAttack.dashAmount = 0;
     bool shot = false, back = false, aimed = true;
     int flying = 0;
     for (int i = 0; i < 400 && !(shot && back); ++i) {

@@ -6,6 +6,7 @@
 
 #include "BossFixture.h"
 #include "bosses/Boss35Parts.h"
+#include "bosses/BossOneFourParts.h"
 #include "bosses/BossCalculators.h"
 #include "bosses/BossRecordReader.h"
 #include "bosses/BossRegistry.h"
@@ -246,6 +247,7 @@ TEST(BossRecords, TheShippedBrainsAndRecordsBuild) {
         ks::GameObject* boss = engine.scene().CreateObject("Boss");
         // As on the boss template: the attack pieces the brain names come first.
         Boss35Parts::AddFor(*boss, i);
+        BossOneFourParts::AddFor(*boss, i);
         EXPECT_NE(BossRegistry::Factory().Build(*boss, brain, &error), nullptr) << i << ": " << error;
     }
 }
