@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "app/scenes/GamePlayScene.h"
-#include "bosses/BossCalculators.h"
 #include "bosses/BossController.h"
 #include "combat/HazardTemplates.h"
 #include "combat/IceCube.h"
@@ -107,12 +106,6 @@ public:
         return b && b->brain() ? b->brain()->currentStateName() : std::string();
     }
     int LiveShots() const { return static_cast<int>(shots_.size()); }
-    // Boss 2 ships with no dash before each shooting attack; the bench fights it as designed, two.
-    void LetBossTwoDash() {
-        if (ks::Character* b = Boss())
-            if (auto* two = b->gameObject().GetComponent<AI_ActionBossTwoCalculatorAttack>())
-                two->dataBossTwoCalculateAttack.dashAmount = 2;
-    }
 
 private:
     ks::Character* Boss() {
@@ -169,7 +162,6 @@ void BM_BossAttackFrame(benchmark::State& state, Fight fight) {
         state.SkipWithError("the boss fight never began");
         return;
     }
-    arena.LetBossTwoDash();
     int untimed = 0;
     double shots = 0;
     for (auto _ : state) {
@@ -195,9 +187,10 @@ void BM_BossAttackFrame(benchmark::State& state, Fight fight) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const Fight fights[] = {{2, "DashAndShoot"}, {2, "ShootAtTarget"},  {3, "Beam"},
-                            {3, "Barrage"},      {3, "Tentacle"},       {5, "Dash"},
-                            {5, "Ice"},          {5, "TurningBarrage"}, {5, "Salvo"}};
+    const Fight fights[] = {{1, "Cannon"}, {1, "MachineGun"},     {1, "Dash"},         {4, "LavaBalls"},
+                            {4, "Fans"},   {4, "FireLine"},       {2, "DashAndShoot"}, {2, "ShootAtTarget"},
+                            {3, "Beam"},   {3, "Barrage"},        {3, "Tentacle"},     {5, "Dash"},
+                            {5, "Ice"},    {5, "TurningBarrage"}, {5, "Salvo"}};
     for (const Fight& f : fights)
         benchmark::RegisterBenchmark(("BossFrame/boss" + std::to_string(f.boss) + "/" + f.attack).c_str(),
                                      BM_BossAttackFrame, f)

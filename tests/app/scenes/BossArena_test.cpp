@@ -9,7 +9,6 @@
 
 #include "GameTestSession.h"
 #include "app/scenes/GamePlayScene.h"
-#include "bosses/BossCalculators.h"
 #include "bosses/BossController.h"
 #include "bosses/BossParts.h"
 #include "level/GameManager.h"
@@ -26,7 +25,8 @@ namespace {
 
 // A boss fought on its arena, with the attack states of its brain, before and after turning crazy.
 struct Arena {
-    int boss;  // 1 to 5
+    int boss;        // 1 to 5
+    bool crazySkin;  // the boss changes skin when it turns crazy
     std::vector<std::string> normal;
     std::vector<std::string> crazy;
 };
@@ -73,6 +73,9 @@ protected:
         if (!b || !b->brain()) return;
         const std::string state = b->brain()->currentStateName();
         if (state != last_) {
+            const float now = engine.time().time;
+            if (crazy_ && last_ == "Think") crazyThinking.push_back(now - enteredAt_);
+            enteredAt_ = now;
             // An attack counts once its state has been left back for thinking: it did not hang.
             if (state == "Think" && !last_.empty() && last_ != "Wait")
                 (crazy_ ? crazySeen : normalSeen).insert(last_);
@@ -96,11 +99,14 @@ protected:
     std::set<std::string> normalSeen, crazySeen;
     std::vector<GameplayEventType> ends;
     bool crazy_ = false;
+    // Seconds of each spell of thinking once crazy.
+    std::vector<float> crazyThinking;
 
 private:
     GameTestSession session_{engine, "ks_arena"};
     uint64_t listener_ = 0;
     std::string last_;
+    float enteredAt_ = 0.0f;
 };
 
 TEST_P(BossArena, EveryAttackThenCrazyThenDeathEndsTheLevelOnce) {
@@ -117,10 +123,6 @@ TEST_P(BossArena, EveryAttackThenCrazyThenDeathEndsTheLevelOnce) {
     ASSERT_NE(boss, nullptr) << "the boss never came";
     auto* controller = boss->gameObject().GetComponent<BossController>();
     ASSERT_NE(controller, nullptr);
-    // Boss 2 ships with no dash before each shooting attack (dashAmount 0), which leaves its
-    // dash-and-shoot out of the fight; the arena fights it with the two dashes a shot it is made for.
-    if (auto* two = boss->gameObject().GetComponent<AI_ActionBossTwoCalculatorAttack>())
-        two->dataBossTwoCalculateAttack.dashAmount = 2;
     for (int i = 0; i < 600 && !controller->target; ++i) Frame();
     ASSERT_TRUE(controller->target) << "the fight never began";
 
@@ -139,7 +141,16 @@ TEST_P(BossArena, EveryAttackThenCrazyThenDeathEndsTheLevelOnce) {
     crazy_ = true;
     for (int i = 0; i < kMaxFrames && !All(crazySeen, arena.crazy); ++i) Frame();
     EXPECT_TRUE(All(crazySeen, arena.crazy)) << "crazy attacks seen: " << ::testing::PrintToString(crazySeen);
-    EXPECT_NE(skeleton->GetSkeleton().GetSkinName(), normalSkin) << "crazy, the boss kept its skin";
+    if (arena.crazySkin)
+        EXPECT_NE(skeleton->GetSkeleton().GetSkinName(), normalSkin) << "crazy, the boss kept its skin";
+    else
+        EXPECT_EQ(skeleton->GetSkeleton().GetSkinName(), normalSkin);
+    // Crazy thinking lasts 1 to 3 s (the first spell may have begun before the boss turned).
+    ASSERT_GE(crazyThinking.size(), 2u);
+    for (size_t i = 1; i < crazyThinking.size(); ++i) {
+        EXPECT_GE(crazyThinking[i], 1.0f - kStep) << i;
+        EXPECT_LE(crazyThinking[i], 3.0f + 2.0f * kStep) << i;
+    }
     for (const std::string& s : crazySeen)
         EXPECT_NE(std::find(arena.crazy.begin(), arena.crazy.end(), s), arena.crazy.end())
             << "a crazy boss chose " << s;
@@ -155,9 +166,12 @@ TEST_P(BossArena, EveryAttackThenCrazyThenDeathEndsTheLevelOnce) {
 
 INSTANTIATE_TEST_SUITE_P(
     Arenas, BossArena,
-    ::testing::Values(Arena{2, {"DashAndShoot", "ShootAtTarget"}, {"DashAndShoot", "ShootAtTarget"}},
-                      Arena{3, {"Beam", "Barrage", "Tentacle"}, {"Beam", "Barrage"}},
-                      Arena{5, {"Dash", "Ice", "TurningBarrage", "Salvo"}, {"TurningBarrage", "Salvo"}}),
+    ::testing::Values(Arena{1, false, {"Cannon", "MachineGun", "Dash"}, {"Cannon", "MachineGun", "Dash"}},
+                      Arena{2, true, {"DashAndShoot", "ShootAtTarget"}, {"DashAndShoot", "ShootAtTarget"}},
+                      Arena{3, true, {"Beam", "Barrage", "Tentacle"}, {"Beam", "Barrage"}},
+                      Arena{4, false, {"LavaBalls", "Fans", "FireLine"}, {"LavaBalls", "Fans", "FireLine"}},
+                      Arena{
+                          5, true, {"Dash", "Ice", "TurningBarrage", "Salvo"}, {"TurningBarrage", "Salvo"}}),
     Name);
 
 }  // namespace
