@@ -9,6 +9,7 @@
 #include "ai/AIRegistry.h"
 #include "bosses/Boss35Parts.h"
 #include "bosses/BossActionMaker.h"
+#include "bosses/BossOneFourParts.h"
 #include "bosses/BossRegistry.h"
 #include "bosses/BossSkeletonCheck.h"
 #include "bosses/BossTemplates.h"
@@ -20,6 +21,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/framework/AIBrainFactory.h"
+#include "platform/physics/PhysicsSystem.h"
 
 namespace ks {
 namespace {
@@ -77,6 +79,8 @@ void BossContentCheck::CheckBrains(const std::string& assetsDir, int bossCount, 
         BossRegistry::RegisterBossOneTwoFour(factory);
     }
     Engine scratch(std::make_unique<ManualClock>(), 1);
+    // The pieces carry colliders and bodies, which want a world as in the game.
+    scratch.AddSystem<PhysicsSystem>();
     for (int i = 0; i < bossCount; ++i) {
         // Bosses 3 and 5 are built of the special attacks: with their records broken, that is the
         // one problem to report.
@@ -87,6 +91,7 @@ void BossContentCheck::CheckBrains(const std::string& assetsDir, int bossCount, 
         GameObject* boss = scratch.scene().CreateObject("Boss_" + std::to_string(i));
         // As on the boss template: the attack pieces the brain names come first.
         Boss35Parts::AddFor(*boss, i);
+        BossOneFourParts::AddFor(*boss, i);
         std::string error;
         std::vector<std::string> refusals;
         BossRefusalSink() = &refusals;
