@@ -59,6 +59,8 @@ private:
     bool StandForEnemy(ks::Character& player, ks::Vec2 p, ks::Vec2 enemy);
     bool IsFiringAtEnemy(const ks::Character& player) const;
     bool HoldAfterKill(ks::Character& player, ks::Vec2 p);
+    bool KeepClearOfBoss(ks::Vec2 p, const ks::Character& enemy);
+    bool DodgeBossCharge(ks::Vec2 p, const ks::Character& enemy);
     bool AwaitEnemy(ks::Character& player, ks::Vec2 p, ks::Vec2 enemy);
     bool FindVantage(ks::Vec2 p, ks::Vec2 enemy, ks::Vec2 view, ks::Vec2& out) const;
     bool IsFree(ks::Vec2 point) const;
@@ -120,6 +122,8 @@ private:
     bool hasTapCell_ = false;
     double killTime_ = -1.0;
     ks::Vec2 awaitedAt_;
+    // When the soldier last stepped aside from a boss's charge.
+    double lastDodge_ = -100.0;
 };
 
 // With --autoplay, adds the bot to the run and the fields `shots` and `hits` to its report.
