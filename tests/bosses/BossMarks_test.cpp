@@ -7,8 +7,10 @@
 #include "platform/framework/DamageOnTouch.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/render/LineRenderer.h"
+#include "platform/render/ParticleSystem.h"
 #include "presentation/BossEffects.h"
 #include "presentation/DrawCircle.h"
+#include "presentation/TurnOffLoopPartical.h"
 
 namespace {
 
@@ -53,6 +55,25 @@ TEST_F(Boss5DashMark, TheAimIsMarkedUnderTheSoldierUntilTheDash) {
     Step();
     ASSERT_EQ(Rings().size(), 1u);
     EXPECT_EQ(Rings()[0], ring);
+}
+
+TEST_F(Boss5DashMark, TheDustTrailLoopsThroughTheDashAndThinsOutBeforeItsEnd) {
+    ks::GameObject* fx = engine.scene().CreateObject("DashEffect", &boss->transform());
+    auto* trail = fx->AddComponent<ks::ParticleSystem>();
+    trail->duration = 0.3f;
+    fx->AddComponent<TurnOffLoopPartical>();
+    fx->SetActive(false);
+    dash->Partical_Dash = fx;
+    target->transform().SetPosition({0, -8});
+    ASSERT_TRUE(RunUntil([&] { return fx->activeSelf(); }, 1.5f)) << "the trail never showed";
+    EXPECT_TRUE(trail->looping);
+    // 0.6 s of dash: the looping goes off at 0.3 s, a cycle of the trail before the end.
+    for (int i = 0; i < 6; ++i) Step();
+    EXPECT_TRUE(trail->looping) << "off too early";
+    ASSERT_TRUE(RunUntil([&] { return !trail->looping; }, 0.4f)) << "the looping never went off";
+    EXPECT_TRUE(fx->activeSelf()) << "cut off instead of thinning out";
+    ASSERT_TRUE(RunUntil([&] { return dash->isDoneAction; }, 1.5f));
+    EXPECT_FALSE(fx->activeSelf());
 }
 
 }  // namespace

@@ -9,7 +9,9 @@
 #include "platform/framework/CharacterDash2D.h"
 #include "platform/framework/DamageOnTouch.h"
 #include "platform/physics/Collider.h"
+#include "platform/render/ParticleSystem.h"
 #include "presentation/BossEffects.h"
+#include "presentation/TurnOffLoopPartical.h"
 
 namespace {
 // Slack after DashTime before a dash whose animation never completed is ended anyway.
@@ -57,8 +59,7 @@ void AI_Action_Boss5_Dash::PerformAction() {
         if (timer <= 0.0f) StartDashAnimation();
         return;
     }
-    if (timer <= 0.0f)
-        if (ks::GameObject* fx = Partical_Dash.Get()) fx->SetActive(false);
+    if (timer <= 0.0f) StopEffectLooping();
     if (sinceBegin_ >= 0.0f) {
         sinceBegin_ += dt;
         if (sinceBegin_ >= DashTime + kDashSlack) EndDash();
@@ -71,7 +72,10 @@ void AI_Action_Boss5_Dash::StartDashAnimation() {
         Boss5Rules::DashToward(transform().position(), HitPoint, transform().rotation());
     dashDirection_ = d.direction;
     dashDistance_ = d.distance;
-    timer = DashTime;
+    // The effect's looping stops one cycle of it before the dash ends.
+    const ks::ParticleSystem* trail =
+        Partical_Dash ? Partical_Dash->GetComponent<ks::ParticleSystem>() : nullptr;
+    timer = DashTime - (trail ? trail->duration : 0.0f);
     ks::SkeletonAnimation* s = BossAttackParts::SkeletonWith(gameObject(), anim_dash);
     if (!s) {
         BeginDash();
@@ -110,6 +114,16 @@ void AI_Action_Boss5_Dash::EndDash() {
     if (dashEntry_) dashEntry_->SetTimeScale(1.0f);
     if (ks::GameObject* fx = Partical_Dash.Get()) fx->SetActive(false);
     isDoneAction = true;
+}
+
+void AI_Action_Boss5_Dash::StopEffectLooping() {
+    ks::GameObject* fx = Partical_Dash.Get();
+    if (!fx || !fx->activeSelf()) return;
+    // An effect that can play out its last cycle does; any other goes at once.
+    if (auto* loop = fx->GetComponent<TurnOffLoopPartical>())
+        loop->TurnLoop(false);
+    else
+        fx->SetActive(false);
 }
 
 void AI_Action_Boss5_Dash::SetDamageArea(bool on) {

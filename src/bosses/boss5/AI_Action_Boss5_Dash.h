@@ -51,6 +51,7 @@ private:
     void BeginDash();
     void EndDash();
     void SetDamageArea(bool on);
+    void StopEffectLooping();
     void DropHandlers();
 
     ks::Ref<ks::CharacterDash2D> dash2D_;
