@@ -3,20 +3,28 @@
 
 #include "BossAttackFixture.h"
 #include "bosses/boss5/AI_Action_Boss5_Dash.h"
+#include "bosses/boss5/Boss5_IceCicle.h"
+#include "bosses/boss5/Projecttile_ice_boss5.h"
+#include "combat/IceCube.h"
 #include "platform/framework/CharacterDash2D.h"
 #include "platform/framework/DamageOnTouch.h"
+#include "platform/framework/Health.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/RenderSystem.h"
 #include "presentation/BossEffects.h"
 #include "presentation/DrawCircle.h"
+#include "presentation/ParticalControll.h"
 #include "presentation/TurnOffLoopPartical.h"
 
 namespace {
 
-class Boss5DashMark : public bosses_test::BossAttackFixture {
+class Boss5Marks : public bosses_test::BossAttackFixture {
 protected:
     void SetUp() override {
+        // Particles are stepped by the render system, as in the game.
+        engine.AddSystem<ks::RenderSystem>(engine);
         AddSkeleton("boss_5");
         boss->AddComponent<ks::CharacterDash2D>();
         ks::GameObject* area = engine.scene().CreateObject("DashArea", &boss->transform());
@@ -37,7 +45,7 @@ protected:
     AI_Action_Boss5_Dash* dash = nullptr;
 };
 
-TEST_F(Boss5DashMark, TheAimIsMarkedUnderTheSoldierUntilTheDash) {
+TEST_F(Boss5Marks, TheAimIsMarkedUnderTheSoldierUntilTheDash) {
     target->transform().SetPosition({0, -6});
     Step();
     ASSERT_EQ(Rings().size(), 1u) << "no mark while it aims";
@@ -57,7 +65,7 @@ TEST_F(Boss5DashMark, TheAimIsMarkedUnderTheSoldierUntilTheDash) {
     EXPECT_EQ(Rings()[0], ring);
 }
 
-TEST_F(Boss5DashMark, TheDustTrailLoopsThroughTheDashAndThinsOutBeforeItsEnd) {
+TEST_F(Boss5Marks, TheDustTrailLoopsThroughTheDashAndThinsOutBeforeItsEnd) {
     ks::GameObject* fx = engine.scene().CreateObject("DashEffect", &boss->transform());
     auto* trail = fx->AddComponent<ks::ParticleSystem>();
     trail->duration = 0.3f;
@@ -74,6 +82,49 @@ TEST_F(Boss5DashMark, TheDustTrailLoopsThroughTheDashAndThinsOutBeforeItsEnd) {
     EXPECT_TRUE(fx->activeSelf()) << "cut off instead of thinning out";
     ASSERT_TRUE(RunUntil([&] { return dash->isDoneAction; }, 1.5f));
     EXPECT_FALSE(fx->activeSelf());
+}
+
+// A volley is marked where the soldier stood, for as long as its shards fly; each shard that
+// lands leaves a puff of ice that goes back to its pool once it has played out.
+TEST_F(Boss5Marks, AnIceVolleyIsMarkedForItsFlightAndEachLandingPuffs) {
+    ks::GameObject* launcherObject = engine.scene().CreateObject("IceGun", &boss->transform());
+    auto* launcher = launcherObject->AddComponent<Boss5_IceCicle>();
+    launcher->target = target;
+    launcher->ProjectilesPerShot = 3;
+    target->transform().SetPosition({0.0f, -6.0f});
+    std::vector<Projecttile_ice_boss5*> shards;
+    launcher->takeProjectile = [&](int) {
+        ks::GameObject* o = Hidden("Shard");
+        o->AddComponent<ks::Health>();
+        auto* shard = o->AddComponent<Projecttile_ice_boss5>();
+        shard->Speed = 30.0f;
+        shard->IceSpot = [&] {
+            ks::GameObject* spot = Hidden("Ice");
+            IceCube::BuildTemplate(*spot);
+            return spot;
+        };
+        shards.push_back(shard);
+        return o;
+    };
+    brain->SetEnabled(false);  // only the launcher here
+    launcher->UseWeapon();
+    ASSERT_EQ(shards.size(), 3u);
+    ASSERT_EQ(Rings().size(), 1u) << "one mark a volley";
+    EXPECT_EQ(Rings()[0]->transform().position(), (ks::Vec2{0, -6}));
+    for (Projecttile_ice_boss5* s : shards) {
+        s->SetShouldMove(false);
+        s->health()->Kill();
+    }
+    std::vector<ParticalControll*> puffs;
+    for (ParticalControll* p : engine.scene().FindObjectsOfType<ParticalControll>())
+        if (p->gameObject().activeInHierarchy()) puffs.push_back(p);
+    EXPECT_EQ(puffs.size(), 3u);
+    RunUntil([] { return false; }, 1.9f);
+    EXPECT_EQ(Rings().size(), 1u) << "the mark went before the shards' flight time";
+    RunUntil([] { return false; }, 0.2f);
+    EXPECT_TRUE(Rings().empty());
+    for (ParticalControll* p : puffs) EXPECT_FALSE(p->gameObject().activeSelf()) << "a puff never ended";
+    EXPECT_EQ(BossEffects::Of(engine).bursts.Count(), 3);
 }
 
 }  // namespace
