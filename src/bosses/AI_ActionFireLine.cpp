@@ -31,7 +31,8 @@ void AI_ActionFireLine::OnEnterState() {
     boneTurn_ = 0.0f;
     const BossController* c = controller.Get();
     const bool crazy = c && c->isCrazyUp();
-    BossAreas::Arm(damageFireArea.Get(), gameObject(), crazy ? dataFireLine.damageFireCrazy : dataFireLine.damageFire);
+    BossAreas::Arm(damageFireArea.Get(), gameObject(),
+                   crazy ? dataFireLine.damageFireCrazy : dataFireLine.damageFire);
     SetFire(false);
     PlaceLine();
     ks::SkeletonAnimation* s = BossAttackParts::SkeletonOf(gameObject());
@@ -45,7 +46,8 @@ void AI_ActionFireLine::OnEnterState() {
         boneHandler_ = s->onUpdateLocal.Add([self](ks::Skeleton& skeleton) {
             if (!self) return;
             self->boneTurn_ = BossAim::StepToward(self->boneTurn_, self->eulerZ, kBoneStep);
-            if (ks::Bone* b = skeleton.FindBone(self->boneToRotate)) b->rotation = self->boneRest_ + self->boneTurn_;
+            if (ks::Bone* b = skeleton.FindBone(self->boneToRotate))
+                b->rotation = self->boneRest_ + self->boneTurn_;
         });
     if (!eventHandler_)
         eventHandler_ = s->GetState().onEvent.Add([self](ks::TrackEntry&, const ks::AnimationEvent& e) {
@@ -63,7 +65,8 @@ void AI_ActionFireLine::OnEnterState() {
 }
 
 void AI_ActionFireLine::PlaceLine() {
-    if (ks::GameObject* line = damageFireArea.Get()) line->transform().SetRotation(transform().rotation() + eulerZ);
+    if (ks::GameObject* line = damageFireArea.Get())
+        line->transform().SetRotation(transform().rotation() + eulerZ);
 }
 
 void AI_ActionFireLine::PerformAction() {

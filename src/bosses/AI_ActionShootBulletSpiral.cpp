@@ -48,7 +48,8 @@ void AI_ActionShootBulletSpiral::PerformAction() {
     if (stateShootBulletSpiral == AIM) {
         const ks::Vec2 delta = targetPos - transform().position();
         if (delta.SqrLength() > 1e-6f) angle = BossAim::AimAngle(delta);
-        transform().SetRotation(BossAim::StepToward(transform().rotation(), angle, 7.0f / d.timeAimBeforeShoot));
+        transform().SetRotation(
+            BossAim::StepToward(transform().rotation(), angle, 7.0f / d.timeAimBeforeShoot));
         if (counter <= 0.0f) StartShooting();
         return;
     }

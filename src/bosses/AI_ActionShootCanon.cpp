@@ -26,7 +26,8 @@ ks::Bone* FindBone(ks::Skeleton& skeleton, const std::string& name) {
 
 void SetDuration(ks::GameObject* effect, float seconds) {
     if (!effect) return;
-    for (ks::ParticleSystem* p : effect->GetComponentsInChildren<ks::ParticleSystem>(true)) p->duration = seconds;
+    for (ks::ParticleSystem* p : effect->GetComponentsInChildren<ks::ParticleSystem>(true))
+        p->duration = seconds;
 }
 
 }  // namespace
@@ -35,7 +36,8 @@ void AI_ActionShootCanon::Initialization() {
     controller = BossController::Find(gameObject());
     ks::SkeletonAnimation* s = BossAttackParts::SkeletonOf(gameObject());
     if (s)
-        if (const ks::Bone* bone = FindBone(s->GetSkeleton(), boneToRotate)) defaultAngleCannon = bone->rotation;
+        if (const ks::Bone* bone = FindBone(s->GetSkeleton(), boneToRotate))
+            defaultAngleCannon = bone->rotation;
     cannonAngle_ = defaultAngleCannon;
     const float charge = s ? s->GetDuration(animChargeCannon) : 0.0f;
     if (charge > 0.0f) dataShootCannon.timeChargeCannonNormal = charge;
@@ -78,14 +80,16 @@ void AI_ActionShootCanon::StepCannon() {
             const float goal = defaultAngleCannon + a - transform().rotation();
             cannonAngle_ = BossAim::StepToward(cannonAngle_, goal, kAimStep);
             // Compared the short way: right of the boss the bone settles a full turn away from goal.
-            if (!isMatchTarget && std::fabs(BossAim::DeltaAngle(cannonAngle_, goal)) < dataShootCannon.minimumAngleToAim) {
+            if (!isMatchTarget &&
+                std::fabs(BossAim::DeltaAngle(cannonAngle_, goal)) < dataShootCannon.minimumAngleToAim) {
                 if (ks::GameObject* beam = objGunDamage.Get()) beam->transform().SetRotation(a);
                 isMatchTarget = true;
             }
             break;
         }
         case Hook::Return:
-            cannonAngle_ = BossAim::StepToward(cannonAngle_, defaultAngleCannon, dataShootCannon.speedRotateCannon);
+            cannonAngle_ =
+                BossAim::StepToward(cannonAngle_, defaultAngleCannon, dataShootCannon.speedRotateCannon);
             break;
         case Hook::Hold:
         case Hook::None:

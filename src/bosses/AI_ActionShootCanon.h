@@ -21,7 +21,12 @@ class BossController;
 // skeleton (or its bone) the turn is stepped once a frame instead, so the attack still ends.
 class AI_ActionShootCanon : public ks::AIAction {
 public:
-    enum ShootCannonState { POINTING_TO_TARGET = 0, CHARGING = 1, RELEASE_POWER = 2, POINTING_TO_DEFAULT = 3 };
+    enum ShootCannonState {
+        POINTING_TO_TARGET = 0,
+        CHARGING = 1,
+        RELEASE_POWER = 2,
+        POINTING_TO_DEFAULT = 3
+    };
 
     ShootCannonState state = POINTING_TO_TARGET;
     ks::Ref<BossController> controller;

@@ -12,7 +12,8 @@
 #include "platform/tilemap/TileMap.h"
 
 void Ball::Start() {
-    if (!tilemapObject && GameManager::Instance) tilemapObject = GameManager::Instance->renderMapManager.Get();
+    if (!tilemapObject && GameManager::Instance)
+        tilemapObject = GameManager::Instance->renderMapManager.Get();
     if (ks::Rigidbody2D* body = gameObject().GetComponent<ks::Rigidbody2D>())
         body->SetVelocity({initialVelocity.x * engine().random().Range(-1.0f, 1.0f), -initialVelocity.y});
 }

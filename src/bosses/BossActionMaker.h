@@ -26,32 +26,32 @@ void RegisterBossAction(
     ks::AIBrainFactory& factory, const std::string& type, std::set<std::string> keys,
     std::function<void(T&, BossRecordReader&, const nlohmann::json&)> plain,
     std::function<void(T&, ks::GameObject&, BossRecordReader&, const nlohmann::json&)> withBoss = nullptr) {
-    factory.RegisterAction(type,
-                           [type, keys = std::move(keys), plain = std::move(plain), withBoss = std::move(withBoss)](
-                               ks::GameObject& o, const nlohmann::json& params) -> ks::AIAction* {
-                               const auto read = [&](T& t, BossRecordReader& r, const nlohmann::json& p) {
-                                   if (plain) plain(t, r, p);
-                                   if (withBoss) withBoss(t, o, r, p);
-                               };
-                               BossRecordReader reader("brain of " + o.name + ": " + type,
-                                                       params.is_null() ? nlohmann::json::object() : params);
-                               if (params.is_object())
-                                   for (auto it = params.begin(); it != params.end(); ++it)
-                                       if (!keys.count(it.key()))
-                                           reader.Fail(it.key(), "is not a field of this action");
-                               T staged;
-                               read(staged, reader, params);
-                               if (!reader.ok()) {
-                                   if (std::vector<std::string>* sink = BossRefusalSink())
-                                       sink->push_back(reader.Message());
-                                   else
-                                       ks::Log::Error("bosses: " + reader.Message());
-                                   return nullptr;
-                               }
-                               T* made = o.AddComponent<T>();
-                               read(*made, reader, params);
-                               return made;
-                           });
+    factory.RegisterAction(
+        type,
+        [type, keys = std::move(keys), plain = std::move(plain), withBoss = std::move(withBoss)](
+            ks::GameObject& o, const nlohmann::json& params) -> ks::AIAction* {
+            const auto read = [&](T& t, BossRecordReader& r, const nlohmann::json& p) {
+                if (plain) plain(t, r, p);
+                if (withBoss) withBoss(t, o, r, p);
+            };
+            BossRecordReader reader("brain of " + o.name + ": " + type,
+                                    params.is_null() ? nlohmann::json::object() : params);
+            if (params.is_object())
+                for (auto it = params.begin(); it != params.end(); ++it)
+                    if (!keys.count(it.key())) reader.Fail(it.key(), "is not a field of this action");
+            T staged;
+            read(staged, reader, params);
+            if (!reader.ok()) {
+                if (std::vector<std::string>* sink = BossRefusalSink())
+                    sink->push_back(reader.Message());
+                else
+                    ks::Log::Error("bosses: " + reader.Message());
+                return nullptr;
+            }
+            T* made = o.AddComponent<T>();
+            read(*made, reader, params);
+            return made;
+        });
 }
 
 // As RegisterBossAction, for actions whose params name pieces of the boss: `read` is also given the

@@ -19,9 +19,9 @@ void Switch(ks::GameObject* area, bool on) {
     for (ks::Collider* c : area->GetComponentsInChildren<ks::Collider>(true)) c->SetEnabled(on);
 }
 
-bool IsLive(const ks::GameObject* area) {
+bool IsLive(ks::GameObject* area) {
     if (!area) return false;
-    for (ks::Collider* c : const_cast<ks::GameObject*>(area)->GetComponentsInChildren<ks::Collider>(true))
+    for (ks::Collider* c : area->GetComponentsInChildren<ks::Collider>(true))
         if (c->enabled()) return true;
     return false;
 }
@@ -45,15 +45,6 @@ void PlayEffect(ks::GameObject* effect, bool on) {
             p->Stop(true);
     }
     if (!on) effect->SetActive(false);
-}
-
-bool IsPlaying(const ks::GameObject* effect) {
-    if (!effect) return false;
-    if (effect->activeSelf()) return true;
-    for (ks::ParticleSystem* p :
-         const_cast<ks::GameObject*>(effect)->GetComponentsInChildren<ks::ParticleSystem>(true))
-        if (p->isPlaying()) return true;
-    return false;
 }
 
 bool IsRotationKeyed(const ks::SkeletonData& data, const std::string& bone) {

@@ -16,14 +16,12 @@ namespace BossAreas {
 // Turns every collider and damage component under `area` on or off (nothing when `area` is null).
 void Switch(ks::GameObject* area, bool on);
 // True when a collider under `area` is enabled, whether or not the area is shown.
-bool IsLive(const ks::GameObject* area);
+bool IsLive(ks::GameObject* area);
 // Every damage component under `area` deals `damage`, hurts each object once per switch-on and
 // belongs to `owner`.
 void Arm(ks::GameObject* area, ks::GameObject& owner, int damage);
 // Shows an effect object and plays its particles (restarted), or stops and hides it.
 void PlayEffect(ks::GameObject* effect, bool on);
-// True when the effect object is shown or one of its particle systems still plays.
-bool IsPlaying(const ks::GameObject* effect);
 
 // True when some animation of `data` keys the rotation of bone `bone`: a bone hook turning it would
 // be overwritten every frame.

@@ -25,7 +25,8 @@ bool PlayLasting(ks::GameObject& boss, int track, const std::string& name, float
     return true;
 }
 
-void RemoveEventHandler(ks::GameObject& boss, ks::AnimSignal<ks::TrackEntry&, const ks::AnimationEvent&>::Id& id) {
+void RemoveEventHandler(ks::GameObject& boss,
+                        ks::AnimSignal<ks::TrackEntry&, const ks::AnimationEvent&>::Id& id) {
     if (id)
         if (ks::SkeletonAnimation* s = BossAttackParts::SkeletonOf(boss)) s->GetState().onEvent.Remove(id);
     id = 0;
@@ -49,8 +50,10 @@ void AI_ActionShootMachineGun::OnEnterState() {
         ks::Ref<AI_ActionShootMachineGun> self(this);
         eventHandler_ = s->GetState().onEvent.Add([self](ks::TrackEntry& entry, const ks::AnimationEvent& e) {
             if (!self || e.name != self->eventShoot) return;
-            if (entry.GetTrackIndex() == 0) self->Fire(self->positionShootLeftGun.Get(), self->leftMuzzleBone);
-            if (entry.GetTrackIndex() == 1) self->Fire(self->positionShootRighttGun.Get(), self->rightMuzzleBone);
+            if (entry.GetTrackIndex() == 0)
+                self->Fire(self->positionShootLeftGun.Get(), self->leftMuzzleBone);
+            if (entry.GetTrackIndex() == 1)
+                self->Fire(self->positionShootRighttGun.Get(), self->rightMuzzleBone);
         });
     }
     if (ks::SkeletonAnimation* left = BossAttackParts::SkeletonWith(gameObject(), animShootLeftMachineGun))

@@ -104,7 +104,8 @@ namespace BossOneFourParts {
 
 void AddBoss1(ks::GameObject& boss) {
     Strip(boss, "CannonBeam", 1.0f, 11.0f, 0.9f, "fx/light", ks::Color::FromBytes(120, 230, 255, 220));
-    Effect(boss, "ChargeCannonFX", {0.0f, -1.4f}, "fx/light", ks::Color::FromBytes(127, 227, 255, 230), 30.0f);
+    Effect(boss, "ChargeCannonFX", {0.0f, -1.4f}, "fx/light", ks::Color::FromBytes(127, 227, 255, 230),
+           30.0f);
     Effect(boss, "DoneLazerFX", {0.0f, -1.4f}, "fx/hit_spark_0", ks::Color::White(), 40.0f);
     AddGun<BossOneMachineGun>(boss, "MachineGunLeft", {-0.75f, -1.25f})->indexBulletShoot = 6;
     AddGun<BossOneMachineGun>(boss, "MachineGunRight", {0.75f, -1.25f})->indexBulletShoot = 6;
@@ -114,6 +115,11 @@ void AddBoss1(ks::GameObject& boss) {
 
 void AddBoss2(ks::GameObject& boss) {
     DashArea(boss);
+    // Where the dash will strike, shown while the boss aims: as wide as the dash area's reach.
+    ks::GameObject& warning = Child(boss, "DashWarning", {0.0f, 0.0f});
+    Look(warning, "fx/range_ring", {3.4f, 3.4f}, ks::Color::FromBytes(255, 80, 60, 200));
+    warning.GetComponent<ks::SpriteRenderer>()->sortingLayer = ks::SortingLayers::Ground + 1;
+    warning.SetActive(false);
 }
 
 void AddBoss4(ks::GameObject& boss) {

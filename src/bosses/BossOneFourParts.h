@@ -8,7 +8,7 @@ class GameObject;
 // its brain is read (the brain names them in its params). Each damage area hurts only the soldier,
 // each hit of it once per pass, and starts switched off; its attack switches it on.
 //  boss 1: CannonBeam, ChargeCannonFX, DoneLazerFX, MachineGunLeft/Right, DashArea, DashFX;
-//  boss 2: DashArea;
+//  boss 2: DashArea, DashWarning;
 //  boss 4: SpiralGun, LavaGun, FireLine, FireFX.
 namespace BossOneFourParts {
 

@@ -65,7 +65,8 @@ void NeedsEvent(ks::GameObject& boss, BossRecordReader& r, const char* field, co
                 const std::string& event) {
     const ks::SkeletonAnimation* s = BossAttackParts::SkeletonOf(boss);
     if (!s || BossAttackParts::HasEvent(*s, animation, event)) return;
-    r.Fail(field, "the animation " + animation + " has no event " + event + " (the attack would never go on)");
+    r.Fail(field,
+           "the animation " + animation + " has no event " + event + " (the attack would never go on)");
 }
 
 // The bone a hook turns must exist and no animation may key its rotation.
@@ -136,7 +137,7 @@ void BossRegistry::RegisterBossOneTwoFour(ks::AIBrainFactory& factory) {
         });
     RegisterBossPartAction<AI_ActionDashAndShoot>(
         factory, "AI_ActionDashAndShoot",
-        {"data", "animDash", "animIdle", "amountBulletShootOut", "dashDistance", "area"},
+        {"data", "animDash", "animIdle", "amountBulletShootOut", "dashDistance", "area", "warning"},
         [](AI_ActionDashAndShoot& a, ks::GameObject& boss, BossRecordReader& r, const json& p) {
             ReadDataFile(a.dataDashAndShoot, r, p);
             r.Name("animDash", a.animDash);
@@ -145,6 +146,7 @@ void BossRegistry::RegisterBossOneTwoFour(ks::AIBrainFactory& factory) {
             r.Int("amountBulletShootOut", a.amountBulletShootOut, 1, 360);
             r.Float("dashDistance", a.dashDistance, 0.0f, 50.0f);
             a.damageOnTouch = ChildOf(boss, r, p, "area");
+            a.warning = ChildOf(boss, r, p, "warning");
         });
     RegisterBossAction<AI_ActionShootRandomToTarget>(
         factory, "AI_ActionShootRandomToTarget",
@@ -158,7 +160,8 @@ void BossRegistry::RegisterBossOneTwoFour(ks::AIBrainFactory& factory) {
             r.Name("rightGunTransf", a.rightGunTransf);
         });
     RegisterBossPartAction<AI_ActionShootBulletSpiral>(
-        factory, "AI_ActionShootBulletSpiral", {"data", "gun", "animShoot", "animIdle", "eventShoot", "transfGun"},
+        factory, "AI_ActionShootBulletSpiral",
+        {"data", "gun", "animShoot", "animIdle", "eventShoot", "transfGun"},
         [](AI_ActionShootBulletSpiral& a, ks::GameObject& boss, BossRecordReader& r, const json& p) {
             ReadDataFile(a.dataSpiral, r, p);
             ReadSpiral(a, boss, r, p);

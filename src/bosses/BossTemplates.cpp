@@ -4,18 +4,18 @@
 #include <nlohmann/json.hpp>
 
 #include "bosses/Boss35Parts.h"
-#include "bosses/BossFourThrowLavaBall.h"
-#include "combat/Projectile.h"
-#include "bosses/BossOneFourParts.h"
 #include "bosses/BossController.h"
+#include "bosses/BossFourThrowLavaBall.h"
+#include "bosses/BossOneFourParts.h"
 #include "bosses/BossRecordReader.h"
 #include "bosses/BossRegistry.h"
+#include "combat/Projectile.h"
 #include "level/CharacterTemplates.h"
 #include "level/DataResourceInGame.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Scene.h"
 #include "platform/core/Log.h"
+#include "platform/core/Scene.h"
 #include "platform/framework/AIBrainFactory.h"
 
 namespace {

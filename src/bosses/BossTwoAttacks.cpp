@@ -1,5 +1,7 @@
 #include "bosses/BossTwoAttacks.h"
 
+#include <algorithm>
+
 #include "bosses/BossAim.h"
 #include "bosses/BossAreas.h"
 #include "bosses/BossController.h"
@@ -77,7 +79,9 @@ void AI_ActionDashAndShoot::PerformAction() {
             const float a = BossAim::AimAngle(direction);
             self.SetRotation(
                 BossAim::StepToward(self.rotation(), a, 7.0f / dataDashAndShoot.timeAimBeforeDash));
+            ShowWarning();
             if (counter > 0.0f) return;
+            if (ks::GameObject* w = warning.Get()) w->SetActive(false);
             if (BossParts::Play(gameObject(), 0, animDash, false))
                 if (ks::SkeletonAnimation* s = BossParts::SkeletonOf(gameObject()))
                     s->GetState().AddAnimation(0, animIdle, true, 0.0f);
@@ -113,9 +117,21 @@ void AI_ActionDashAndShoot::PerformAction() {
     }
 }
 
+void AI_ActionDashAndShoot::ShowWarning() {
+    ks::GameObject* w = warning.Get();
+    if (!w) return;
+    const ks::Vec2 from = Position(gameObject());
+    const float reach = std::min(direction.Length(), dashDistance);
+    const ks::Vec2 along = direction.Length() > 1e-3f ? direction.Normalized() : ks::Vec2{0.0f, -1.0f};
+    w->SetActive(true);
+    w->transform().SetPosition(from + along * reach);
+    w->transform().SetRotation(0.0f);
+}
+
 void AI_ActionDashAndShoot::Leave() {
-    // Left early (death): the dash does not go on without the attack, nor its damage.
+    // Left early (death): the dash does not go on without the attack, nor its damage or warning.
     BossAreas::Switch(damageOnTouch.Get(), false);
+    if (ks::GameObject* w = warning.Get()) w->SetActive(false);
     if (ks::CharacterDash2D* dash = gameObject().GetComponent<ks::CharacterDash2D>();
         dash && dash->IsDashing())
         dash->StopDash();

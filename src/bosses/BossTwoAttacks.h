@@ -28,7 +28,8 @@ struct Data_ShootRandomToTarget {
     void Read(BossRecordReader& reader);
 };
 
-// Aims at where the player stood, dashes there, then fires a ring of bullets.
+// Aims at where the player stood (marking where the dash will strike), dashes there, then fires a
+// ring of bullets.
 class AI_ActionDashAndShoot : public ks::AIAction {
 public:
     enum StateDashAndShot { AIM = 0, DASH = 1, SHOOT_AROUND = 2 };
@@ -45,6 +46,8 @@ public:
     ks::Vec2 direction;
     // The dash's damage area: live only while the boss dashes.
     ks::Ref<ks::GameObject> damageOnTouch;
+    // Marks where the dash will end while the boss aims (the soldier's warning).
+    ks::Ref<ks::GameObject> warning;
 
     void Initialization() override;
     void OnEnterState() override;
@@ -53,6 +56,7 @@ public:
     void OnDisable() override;
 
 private:
+    void ShowWarning();
     void Leave();
 };
 

@@ -6,8 +6,8 @@
 
 #include "BossFixture.h"
 #include "bosses/Boss35Parts.h"
-#include "bosses/BossOneFourParts.h"
 #include "bosses/BossCalculators.h"
+#include "bosses/BossOneFourParts.h"
 #include "bosses/BossRecordReader.h"
 #include "bosses/BossRegistry.h"
 #include "platform/core/Engine.h"

@@ -51,7 +51,8 @@ TEST_F(CannonTest, ItAimsAtTheSoldierOnEitherSideAndFiresDownItsAim) {
             << at.x << "," << at.y << " was never matched";
         EXPECT_TRUE(cannon->isMatchTarget);
         const float aim = BossAim::AimAngle(at);
-        EXPECT_LT(std::fabs(BossAim::DeltaAngle(Beam()->transform().rotation(), aim)), 0.01f) << at.x << "," << at.y;
+        EXPECT_LT(std::fabs(BossAim::DeltaAngle(Beam()->transform().rotation(), aim)), 0.01f)
+            << at.x << "," << at.y;
         EXPECT_LT(std::fabs(BossAim::DeltaAngle(cannon->cannonAngle(), cannon->defaultAngleCannon + aim)),
                   cannon->dataShootCannon.minimumAngleToAim);
         ASSERT_TRUE(RunUntil([&] { return cannon->state == AI_ActionShootCanon::RELEASE_POWER; }, 3.0f));
@@ -88,7 +89,8 @@ TEST_F(CannonTest, TheChargeWarnsForItsTimeNormalAndCrazy) {
         auto entry = BossAttackParts::SkeletonOf(*boss)->GetState().GetCurrent(0);
         ASSERT_TRUE(entry);
         EXPECT_EQ(entry->GetAnimationName(), "charge_cannon");
-        EXPECT_FLOAT_EQ(entry->GetTimeScale(), c.crazy ? d.timeChargeCannonNormal / d.timeChargeCannonCrazy : 1.0f);
+        EXPECT_FLOAT_EQ(entry->GetTimeScale(),
+                        c.crazy ? d.timeChargeCannonNormal / d.timeChargeCannonCrazy : 1.0f);
         // The player gets at least a second's warning either way.
         EXPECT_GE(expected, 1.0f);
     }
@@ -106,7 +108,8 @@ TEST_F(CannonTest, TheBeamEndsAtItsEventAndEachAttackLeavesNoHandler) {
             cannon->OnEnterState();
         }
         skeleton = BossAttackParts::SkeletonOf(*boss);
-        ASSERT_TRUE(RunUntil([&] { return cannon->state == AI_ActionShootCanon::RELEASE_POWER; }, 6.0f)) << round;
+        ASSERT_TRUE(RunUntil([&] { return cannon->state == AI_ActionShootCanon::RELEASE_POWER; }, 6.0f))
+            << round;
         EXPECT_TRUE(BossAreas::IsLive(Beam()));
         // The event comes 0.7 s into the 0.8-s release: the beam is off before the release ends.
         ASSERT_TRUE(RunUntil([&] { return !BossAreas::IsLive(Beam()); }, 0.75f)) << round;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "BossAttackFixture.h"
 #include "BossFixture.h"
 #include "bosses/AI_ActionFireLine.h"
 #include "bosses/AI_ActionShootBulletSpiral.h"
@@ -17,6 +18,7 @@
 #include "combat/LavaArea.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/framework/AIBrain.h"
+#include "platform/framework/CharacterMovement.h"
 #include "platform/framework/DamageOnTouch.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/ParticleSystem.h"
@@ -44,7 +46,8 @@ protected:
     }
     void StepHealed(float dt = 1.0f / 60.0f) {
         Step(dt);
-        if (ks::Health* h = Player()->gameObject().GetComponent<ks::Health>()) h->ReceiveHealth(h->maximumHealth);
+        if (ks::Health* h = Player()->gameObject().GetComponent<ks::Health>())
+            h->ReceiveHealth(h->maximumHealth);
     }
     // Whatever of `boss` could still hurt the soldier or show: a live damage area (shown or not), a
     // playing effect, a hook or handler of an attack.
@@ -88,8 +91,8 @@ struct AttackCase {
 };
 
 const AttackCase kAttacks[] = {
-    {0, "Cannon", true},   {0, "MachineGun", false}, {0, "Dash", true},     {1, "DashAndShoot", true},
-    {1, "ShootAtTarget", false}, {3, "LavaBalls", false}, {3, "Fans", false}, {3, "FireLine", true},
+    {0, "Cannon", true},         {0, "MachineGun", false}, {0, "Dash", true},  {1, "DashAndShoot", true},
+    {1, "ShootAtTarget", false}, {3, "LavaBalls", false},  {3, "Fans", false}, {3, "FireLine", true},
 };
 
 class EveryAttack : public BossOneTwoFourFight, public ::testing::WithParamInterface<AttackCase> {
@@ -132,7 +135,9 @@ TEST_P(EveryAttack, TurnedCrazyMidAttackItStillEndsAndLeavesNothingLive) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BossesOneTwoFour, EveryAttack, ::testing::ValuesIn(kAttacks),
-                         [](const ::testing::TestParamInfo<AttackCase>& info) { return std::string(info.param.state); });
+                         [](const ::testing::TestParamInfo<AttackCase>& info) {
+                             return std::string(info.param.state);
+                         });
 
 class BossFourFight : public BossOneTwoFourFight {
 protected:
@@ -174,7 +179,25 @@ TEST(BossWalk, TheInputIsTheDistanceClampedToOne) {
     };
     const Case cases[] = {{0, 8, 1}, {0, -8, -1}, {2, 2.5f, 0.5f}, {-1, -1.3f, -0.3f}, {4, 4, 0}};
     for (const Case& c : cases)
-        EXPECT_NEAR(AI_ActionWalkHorizontal::InputToward(c.from, c.to), c.input, 1e-5f) << c.from << "->" << c.to;
+        EXPECT_NEAR(AI_ActionWalkHorizontal::InputToward(c.from, c.to), c.input, 1e-5f)
+            << c.from << "->" << c.to;
+}
+
+// Far from the soldier the walk asks for its walking speed, not a multiple of it, and it stops level
+// with where the soldier stood.
+TEST_F(BossAttackFixture, TheWalkAsksForAtMostFullSpeedAndStopsLevelWithTheSoldier) {
+    auto* movement = boss->AddComponent<ks::CharacterMovement>();
+    movement->readInput = false;
+    auto* walk = AddAttack<AI_ActionWalkHorizontal>();
+    walk->movement = movement;
+    target->transform().SetPosition({8.0f, -3.0f});
+    Step();
+    EXPECT_FLOAT_EQ(movement->movementInput().x, 1.0f);
+    EXPECT_FALSE(walk->isMatchedTarget);
+    boss->transform().SetPosition({7.9f, 0.0f});
+    Step();
+    EXPECT_TRUE(walk->isMatchedTarget);
+    EXPECT_FLOAT_EQ(movement->movementInput().x, 0.0f);
 }
 
 }  // namespace

@@ -4,10 +4,6 @@
 #include <cmath>
 
 #include "app/App.h"
-#include "bosses/BossAttackParts.h"
-#include "bosses/BossController.h"
-#include "platform/anim/SkeletonAnimation.h"
-#include "platform/anim/TrackEntry.h"
 #include "combat/Projectile.h"
 #include "level/GameManager.h"
 #include "level/LevelManager.h"
@@ -37,8 +33,6 @@ constexpr float kTapTop = 320.0f;
 constexpr float kTapBottom = 1780.0f;
 // How far ahead it walks when no enemy is in sight, and when it counts as stuck.
 constexpr float kStepUp = 5.0f;
-// Closer than this a boss's rush and swing reach the soldier.
-constexpr float kBossReach = 4.0f;
 constexpr double kStuckSeconds = 3.0;
 // An enemy this far from the camera's centre is on screen.
 constexpr ks::Vec2 kSeenHalfSize{5.5f, 9.5f};
@@ -131,8 +125,9 @@ void AutoplayBot::Think(ks::Character& player) {
     if (nearest) lastEnemySeenTime_ = now;
     // Nothing in sight for long: an enemy walked past still counts, so go back for it.
     if (!nearest && now - lastEnemySeenTime_ > kForgottenEnemySeconds) nearest = NearestEnemy(p, view, false);
-    // The reticle is on an enemy and the soldier fires at it: a touch now would only break that off.
+    // A boss's attack coming: out of its way first, whatever else the soldier was doing.
     if (nearest && (DodgeBossCharge(p, *nearest) || KeepClearOfBoss(p, *nearest))) return;
+    // The reticle is on an enemy and the soldier fires at it: a touch now would only break that off.
     if (IsFiringAtEnemy(player)) return;
     if (HoldAfterKill(player, p)) return;
     if (nearest && ApproachEnemy(player, p, nearest->transform().position(), view)) return;
@@ -282,41 +277,6 @@ bool AutoplayBot::IsFutile(ks::Vec2 point) const {
 }
 
 // Close and in sight: stop (a tap on its own spot) and let the soldier shoot.
-// A boss winding up (its charge animation on screen) is about to rush or fire along a line: step
-// aside once per wind-up, as a player who has seen it before would.
-bool AutoplayBot::DodgeBossCharge(ks::Vec2 p, const ks::Character& enemy) {
-    if (!enemy.gameObject().GetComponent<BossController>()) return false;
-    const double now = engine_.time().time;
-    if (now - lastDodge_ < 2.0) return false;
-    ks::SkeletonAnimation* s = BossAttackParts::SkeletonOf(const_cast<ks::Character&>(enemy).gameObject());
-    auto current = s ? s->GetState().GetCurrent(0) : nullptr;
-    if (!current || current->GetAnimationName().rfind("charge", 0) != 0) return false;
-    const float side = p.x <= enemy.transform().position().x ? -1.0f : 1.0f;
-    for (const float dir : {side, -side}) {
-        const ks::Vec2 to = p + ks::Vec2{3.0f * dir, 0.0f};
-        if (!IsFree(to)) continue;
-        lastDodge_ = now;
-        TapWorld(to);
-        return true;
-    }
-    return false;
-}
-
-bool AutoplayBot::KeepClearOfBoss(ks::Vec2 p, const ks::Character& enemy) {
-    if (!enemy.gameObject().GetComponent<BossController>()) return false;
-    const ks::Vec2 away = p - enemy.transform().position();
-    if (away.Length() >= kBossReach) return false;
-    // Back off out of its reach, sideways when straight behind is walled.
-    const ks::Vec2 dir = away.Length() > 0.01f ? away.Normalized() : ks::Vec2{0.0f, -1.0f};
-    for (const ks::Vec2 step : {dir, ks::Vec2{dir.y, -dir.x}, ks::Vec2{-dir.y, dir.x}}) {
-        const ks::Vec2 to = p + step * (kBossReach + 1.0f - away.Length());
-        if (!IsFree(to) || IsFutile(to)) continue;
-        TapWorld(to);
-        return true;
-    }
-    return false;
-}
-
 bool AutoplayBot::StandForEnemy(ks::Character& player, ks::Vec2 p, ks::Vec2 enemy) {
     if (ks::Vec2::Distance(p, enemy) > kStandDistance || !LineClear(p, enemy)) return false;
     if (player.movementState == ks::CharacterMovementState::Walking) TapWorld(p);

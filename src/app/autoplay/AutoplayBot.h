@@ -59,8 +59,11 @@ private:
     bool StandForEnemy(ks::Character& player, ks::Vec2 p, ks::Vec2 enemy);
     bool IsFiringAtEnemy(const ks::Character& player) const;
     bool HoldAfterKill(ks::Character& player, ks::Vec2 p);
+    // Against a boss (AutoplayBotBoss.cpp): out of its reach, out of the line of its wind-up, its
+    // warning ring or its bullets. True when the soldier was sent (or holds) somewhere for it.
     bool KeepClearOfBoss(ks::Vec2 p, const ks::Character& enemy);
     bool DodgeBossCharge(ks::Vec2 p, const ks::Character& enemy);
+    bool StepAside(ks::Vec2 p, ks::Vec2 boss, ks::Vec2 from, ks::Vec2 line, float by);
     bool AwaitEnemy(ks::Character& player, ks::Vec2 p, ks::Vec2 enemy);
     bool FindVantage(ks::Vec2 p, ks::Vec2 enemy, ks::Vec2 view, ks::Vec2& out) const;
     bool IsFree(ks::Vec2 point) const;
@@ -122,7 +125,7 @@ private:
     bool hasTapCell_ = false;
     double killTime_ = -1.0;
     ks::Vec2 awaitedAt_;
-    // When the soldier last stepped aside from a boss's charge.
+    // When the soldier last stepped aside from a boss's wind-up or warning (-100: not lately).
     double lastDodge_ = -100.0;
 };
 
