@@ -114,6 +114,10 @@ ks::GameObject* BossEffects::MarkSpot(ks::Engine& engine, ks::Vec2 at, float rad
     return spot;
 }
 
+void BossEffects::EndSpot(ks::GameObject* spot) {
+    if (SpotMark* timer = spot ? spot->GetComponent<SpotMark>() : nullptr) timer->End();
+}
+
 ks::GameObject* BossEffects::Burst(ks::Engine& engine, ks::Vec2 at, ks::Color color) {
     BossEffects& home = Of(engine);
     ks::GameObject* burst = home.bursts.New();

@@ -29,6 +29,9 @@ public:
     // Returns the ring (to move it while it is up), or null for a radius or time that is not
     // positive.
     static ks::GameObject* MarkSpot(ks::Engine& engine, ks::Vec2 at, float radius, float seconds);
+    // Takes a ring of MarkSpot down before its time (its attack ended early); nothing for null or a
+    // ring already down.
+    static void EndSpot(ks::GameObject* spot);
     // Plays a burst of `color` at `at`; it goes back to its pool when its last particle dies.
     static ks::GameObject* Burst(ks::Engine& engine, ks::Vec2 at, ks::Color color);
     // The scene's effects object (made when missing).

@@ -5,7 +5,12 @@
 
 void SpotMark::Update() {
     remaining -= engine().time().deltaTime;
-    if (remaining > 0.0f) return;
+    if (remaining <= 0.0f) End();
+}
+
+void SpotMark::End() {
+    if (!gameObject().activeSelf()) return;
+    remaining = 0.0f;
     gameObject().SetActive(false);
     if (goBack) goBack(gameObject());
 }

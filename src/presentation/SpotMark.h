@@ -10,5 +10,8 @@ public:
     float remaining = 0.0f;
     std::function<void(ks::GameObject&)> goBack;
 
+    // Hides the ring and hands it back now (nothing when it is not up).
+    void End();
+
     void Update() override;
 };

@@ -65,6 +65,19 @@ TEST_F(Boss5Marks, TheAimIsMarkedUnderTheSoldierUntilTheDash) {
     EXPECT_EQ(Rings()[0], ring);
 }
 
+TEST_F(Boss5Marks, AnAimLeftEarlyTakesItsMarkDown) {
+    struct Idle : ks::AIAction {
+        void PerformAction() override {}
+    };
+    brain->AddAction("Think", boss->AddComponent<Idle>());
+    target->transform().SetPosition({0, -6});
+    Step();
+    ASSERT_EQ(Rings().size(), 1u);
+    brain->TransitionToState("Think");  // turned crazy, say, mid-aim
+    EXPECT_TRUE(Rings().empty()) << "the mark outlived the attack";
+    EXPECT_EQ(BossEffects::Of(engine).spots.Count(), 1) << "the ring did not go back";
+}
+
 TEST_F(Boss5Marks, TheDustTrailLoopsThroughTheDashAndThinsOutBeforeItsEnd) {
     ks::GameObject* fx = engine.scene().CreateObject("DashEffect", &boss->transform());
     auto* trail = fx->AddComponent<ks::ParticleSystem>();

@@ -68,6 +68,9 @@ void AI_Action_Boss5_Dash::PerformAction() {
 
 void AI_Action_Boss5_Dash::StartDashAnimation() {
     state = DashState::DASH;
+    // The aim's ring is over with the aim (and its pool may lend it to another mark).
+    BossEffects::EndSpot(aimMark_.Get());
+    aimMark_ = nullptr;
     const Boss5Rules::Dash d =
         Boss5Rules::DashToward(transform().position(), HitPoint, transform().rotation());
     dashDirection_ = d.direction;
@@ -144,8 +147,11 @@ void AI_Action_Boss5_Dash::DropHandlers() {
 }
 
 void AI_Action_Boss5_Dash::OnExitState() {
-    // However it ended (crazy, death): no live dash area, no dash going on, the body box back.
+    // However it ended (crazy, death): no live dash area, no dash going on, the body box back, no
+    // mark of an aim that is over.
     DropHandlers();
+    if (state == DashState::AIM) BossEffects::EndSpot(aimMark_.Get());
+    aimMark_ = nullptr;
     SetDamageArea(false);
     if (ks::CharacterDash2D* dash = dash2D_.Get()) dash->StopDash();
     if (ks::Collider* box = characterBox.Get()) box->SetEnabled(true);
