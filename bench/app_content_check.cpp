@@ -5,6 +5,8 @@
 #include <string>
 
 #include "app/AppContentCheck.h"
+#include "app/BossContentCheck.h"
+#include "data/catalogue/ContentReport.h"
 
 namespace {
 
@@ -19,6 +21,18 @@ void BM_StartupContentCheck(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_StartupContentCheck)->Arg(-1)->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond);
+
+// The bosses' share of it: the attack records and the five brains built on bare bosses.
+void BM_BossBrainCheck(benchmark::State& state) {
+    const std::string assets = std::string(KS_SOURCE_DIR) + "/assets";
+    for (auto _ : state) {
+        ContentReport report;
+        ks::BossContentCheck::CheckBrains(assets, 5, report);
+        if (!report.IsClean()) state.SkipWithError(report.ToText().c_str());
+        benchmark::DoNotOptimize(report);
+    }
+}
+BENCHMARK(BM_BossBrainCheck)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

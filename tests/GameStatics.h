@@ -10,6 +10,7 @@
 #include "monetization/AnalyticHelper.h"
 #include "monetization/IAPPackController.h"
 #include "monetization/ProductDefine.h"
+#include "presentation/BossEffects.h"
 #include "ui/equipment/ItemInformationScreenController.h"
 #include "ui/layers/PopUpController.h"
 #include "ui/layers/UICanvasController.h"
@@ -38,6 +39,7 @@ inline void ResetGameStatics() {
     AdManager::instance = nullptr;
     UI_Booster::ResetStatics();
     BoxWall::ResetStatics();
+    BossEffects::ResetStatics();
     LobbyController::ResetStatics();
     TabViewController::ResetStatics();
     TabViewButtonElement::ResetStatics();

@@ -22,6 +22,7 @@ public:
         : engine_(engine), dir_(UniqueTestDir(prefix)) {
         ResetGameStatics();
         SetGamePlayStartLevel(-1);
+        SetGamePlayMapFile("");
         ks::Log::SetQuiet(true);
         std::filesystem::remove_all(dir_);
         store_ = ks::Settings::Open(dir_.string()).store;
@@ -34,6 +35,7 @@ public:
         engine_.Step(0.0f);
         ResetGameStatics();
         SetGamePlayStartLevel(-1);
+        SetGamePlayMapFile("");
         store_.reset();
         std::filesystem::remove_all(dir_);
     }

@@ -123,7 +123,16 @@ bool App::CheckContent(const std::string& scene, AppFailure& failure) {
     ContentCheckDef def;
     def.assetsDir = AssetPaths::Root().string();
     // The start scene may go straight on to the tutorial level, so its level is checked too.
-    if (scene == "GamePlay" || scene == "Start") {
+    if (!options_.mapPath.empty()) {
+        // The map given is the level played: it must load and be playable as a shipped one is.
+        const std::vector<std::string> problems = CheckPlayableMap(options_.mapPath);
+        if (!problems.empty()) {
+            failure = {ExitCode::BadInput, ""};
+            for (const std::string& p : problems)
+                failure.message += (failure.message.empty() ? "" : "\n") + p;
+            return false;
+        }
+    } else if (scene == "GamePlay" || scene == "Start") {
         const int shipped = CountShippedLevels(def.assetsDir);
         def.level = options_.level ? *options_.level
                                    : PlayerPrefManager::GetDataUserSimple(USER_DATA_SIMPLE::CURRENT_LEVEL);
@@ -154,7 +163,8 @@ bool App::Prepare(AppFailure& failure) {
     if (!OpenDataFolder(failure)) return false;
     if (!options_.assetsDir.empty()) AssetPaths::SetRoot(options_.assetsDir);
     std::string scene = options_.scene.empty() ? FirstScene() : options_.scene;
-    if ((options_.level || options_.autoplay) && options_.scene.empty()) scene = "GamePlay";
+    if ((options_.level || options_.autoplay || !options_.mapPath.empty()) && options_.scene.empty())
+        scene = "GamePlay";
     if (!CheckContent(scene, failure)) return false;
 
     std::unique_ptr<Clock> clock;

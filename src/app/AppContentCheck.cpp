@@ -5,8 +5,10 @@
 #include <system_error>
 
 #include "ai/AIBrainCheck.h"
+#include "app/BossContentCheck.h"
 #include "data/catalogue/CatalogueLoader.h"
 #include "data/catalogue/ContentValidator.h"
+#include "data/catalogue/DataConfig.h"
 #include "level/CharacterLooks.h"
 #include "level/LevelBuilder.h"
 #include "level/LevelCheck.h"
@@ -42,6 +44,7 @@ void CheckSkeleton(const std::string& assetsDir, const CharacterLook& look, Cont
     if (!loaded.Ok()) return report.Add(name, "skeleton", loaded.error);
     if (!look.skin.empty() && !loaded.data->FindSkin(look.skin))
         report.Add(name, "skins", "has no skin \"" + look.skin + "\", which the game shows first");
+    BossContentCheck::CheckSkeleton(*loaded.data, name, report);
 }
 
 // Every look the game can put on screen: the soldiers, the enemies and the bosses of the catalogue
@@ -59,6 +62,14 @@ void CheckSkeletons(const std::string& assetsDir, const DataShopController& shop
 }
 
 }  // namespace
+
+std::vector<std::string> CheckPlayableMap(const std::string& path) {
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec)) return {path + ": is not a map file that can be read"};
+    TiledLoadResult loaded = TiledLoader().Load(path);
+    if (!loaded.Ok()) return {loaded.error};
+    return LevelCheck::Check(*loaded.map);
+}
 
 int CountShippedLevels(const std::string& assetsDir) {
     int count = 0;
@@ -79,6 +90,7 @@ ContentReport CheckStartupContent(const ContentCheckDef& def) {
     if (def.level >= 0) CheckLevel(def.assetsDir, def.level, report);
     CheckSkeletons(def.assetsDir, shop, report);
     AIBrainCheck::CheckBrains(def.assetsDir, report);
+    BossContentCheck::CheckBrains(def.assetsDir, DataConfig::BOSS_COUNT, report);
     return report;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "data/catalogue/ContentReport.h"
 
@@ -13,9 +14,14 @@ struct ContentCheckDef {
 };
 
 // Checks the catalogue (with the level markers and the sprites and sounds it names), the level to
-// play (it loads, and it can be played from the spawn to the top), and every character skeleton
-// with its first skin. Every problem found, each naming the file and the field.
+// play (it loads, and it can be played from the spawn to the top), every character skeleton with its
+// first skin (and what the bosses' attacks need of theirs), the enemy brains, and every boss brain
+// with the attack records it reads. Every problem found, each naming the file and the field.
 ContentReport CheckStartupContent(const ContentCheckDef& def);
+
+// Loads a map file to be played as the level and checks it as a shipped level is checked: one line
+// per problem, "file: message"; empty when it can be played.
+std::vector<std::string> CheckPlayableMap(const std::string& path);
 
 // How many level files `assetsDir` holds (level_0 upwards, without gaps).
 int CountShippedLevels(const std::string& assetsDir);

@@ -67,6 +67,7 @@ std::optional<AppOptions> ParseAppOptions(int argc, char** argv, std::string& er
     cli.add_option("--screenshot", o.screenshotPath, "Write a PNG of the last frame")->check(kNotEmpty);
     cli.add_option("--assets", o.assetsDir, "Folder of the game's content")->check(kNotEmpty);
     cli.add_option("--level", words.level, "Start this level (from 0; past the last plays the last)");
+    cli.add_option("--map", o.mapPath, "Play this map file (.tmj) as the level")->check(kNotEmpty);
     cli.add_flag("--autoplay", o.autoplay, "Let the bot play the level");
     std::string loadout;
     cli.add_option(
@@ -94,6 +95,11 @@ std::optional<AppOptions> ParseAppOptions(int argc, char** argv, std::string& er
     o.expectedLoadout = loadout == "expected";
     if (!ConvertNumbers(words, o, error)) {
         error += seeHelp;
+        return std::nullopt;
+    }
+    // Both name the level to play: one of them would be quietly ignored.
+    if (!o.mapPath.empty() && o.level) {
+        error = "--map and --level both name the level to play; give one of them" + seeHelp;
         return std::nullopt;
     }
     return o;

@@ -19,6 +19,7 @@ struct AppOptions {
     std::string screenshotPath;        // write a PNG of the last frame
     std::string assetsDir;             // content folder (empty: found automatically)
     std::optional<int> level;          // start this level (index from 0)
+    std::string mapPath;               // play this map file (.tmj) as the level
     bool autoplay = false;             // let the bot play
     bool expectedLoadout = false;      // give each level the gear its stage record expects
     std::string recordPath;            // write the run's seed, options and input here

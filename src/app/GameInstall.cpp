@@ -67,6 +67,8 @@ void InstallClockForward(App& app) {
 
 void InstallGame(App& app) {
     InstallPlatform(app);
+    // The map to play is known before the game-play scene registers its levels.
+    if (!app.options().mapPath.empty()) SetGamePlayMapFile(app.options().mapPath);
     RegisterWorldDemoScene(app.engine());
     RegisterFrameworkDemoScene(app.engine());
     RegisterUIGalleryScene(app.engine());

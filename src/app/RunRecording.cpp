@@ -29,7 +29,13 @@ bool RunRecording::LoadReplay(AppOptions& options, std::string& error) {
         error = options.replayPath + ": \"options.level\" must be a level number";
         return false;
     }
+    const auto map = o.find("map");
+    if (map != o.end() && !(map->is_string() && !map->get<std::string>().empty())) {
+        error = options.replayPath + ": \"options.map\" must be the path of a map file";
+        return false;
+    }
     options.headless = true;
+    options.mapPath = map == o.end() ? std::string() : map->get<std::string>();
     options.seed = record.seed;
     options.scene = scene->get<std::string>();
     options.level = level == o.end() ? std::nullopt : std::optional<int>(level->get<int>());
@@ -51,6 +57,7 @@ void RunRecording::Attach(InputSystem& input, const AppOptions& options, const s
     header.options = {{"scene", scene}, {"autoplay", options.autoplay}};
     if (options.level) header.options["level"] = *options.level;
     if (options.expectedLoadout) header.options["loadout"] = "expected";
+    if (!options.mapPath.empty()) header.options["map"] = options.mapPath;
     recorder_ = std::make_unique<InputRecorder>(std::move(header));
     recordPath_ = options.recordPath;
     input.SetRecorder(recorder_.get());

@@ -13,8 +13,10 @@
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/Layers.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/render/SortingLayers.h"
 #include "platform/render/SpriteRenderer.h"
+#include "presentation/TurnOffLoopPartical.h"
 
 namespace {
 
@@ -111,6 +113,21 @@ void AddBoss5(ks::GameObject& boss) {
     CircleArea(boss, "DashArea", {0.0f, 0.0f}, (body ? body->radius() : 1.0f) + 0.5f);
     ks::GameObject& fx = Child(boss, "DashEffect", {0.0f, 0.0f});
     Look(fx, "fx/smoke_0", {1.6f, 1.6f});
+    // A trail of dust while it dashes; its looping goes off a cycle before the dash ends, so the
+    // trail thins out instead of stopping short.
+    auto* trail = fx.AddComponent<ks::ParticleSystem>();
+    trail->duration = 0.3f;
+    trail->rateOverTime = 40.0f;
+    trail->lifetimeMin = 0.3f;
+    trail->lifetimeMax = 0.5f;
+    trail->speedMin = 0.2f;
+    trail->speedMax = 0.8f;
+    trail->sizeStart = 0.6f;
+    trail->sizeEnd = 0.1f;
+    trail->colorStart = ks::Color{0.8f, 0.75f, 0.65f, 0.8f};
+    trail->sprite = "fx/smoke_1";
+    trail->maxParticles = 40;
+    fx.AddComponent<TurnOffLoopPartical>();
     fx.SetActive(false);
     Child(boss, "SalvoBase", {0.0f, 0.6f});
     for (int i = 0; i < kSalvoRockets; ++i) {

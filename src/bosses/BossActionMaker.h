@@ -3,12 +3,20 @@
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "bosses/BossRecordReader.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/framework/AIAction.h"
 #include "platform/framework/AIBrainFactory.h"
+
+// While set, refusals go to this list instead of the log: the start-up content check reports them,
+// each naming file and field. Set and cleared around one check; never left set.
+inline std::vector<std::string>*& BossRefusalSink() {
+    static std::vector<std::string>* sink = nullptr;
+    return sink;
+}
 
 // Registers a boss action whose params are read by `read` (a function filling a T from a
 // BossRecordReader over the params). Keys outside `keys` are refused; "data" is read by `read` itself
@@ -34,7 +42,10 @@ void RegisterBossAction(
             T staged;
             read(staged, reader, params);
             if (!reader.ok()) {
-                ks::Log::Error("bosses: " + reader.Message());
+                if (std::vector<std::string>* sink = BossRefusalSink())
+                    sink->push_back(reader.Message());
+                else
+                    ks::Log::Error("bosses: " + reader.Message());
                 return nullptr;
             }
             T* made = o.AddComponent<T>();

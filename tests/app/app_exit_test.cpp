@@ -91,6 +91,12 @@ void DropEnemiesPast(const fs::path& file, size_t keep) {
     std::ofstream(file) << j.dump();
 }
 
+void EditJson(const fs::path& file, const std::function<void(nlohmann::json&)>& edit) {
+    nlohmann::json j = nlohmann::json::parse(std::ifstream(file));
+    edit(j);
+    std::ofstream(file) << j.dump();
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Fixtures, BrokenContentRun,
     ::testing::Values(
@@ -105,6 +111,33 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenContent{"BrokenSkeleton",
                       [](AppRun& t) { std::ofstream(t.Own("skeletons/player_1.json")) << "{\"bones\": 7}"; },
                       "skeletons/player_1.json: skeleton: "},
+        BrokenContent{"BossDashOfNoTime",
+                      [](AppRun& t) {
+                          EditJson(t.Own("bosses/boss5_attacks.json"),
+                                   [](nlohmann::json& j) { j["DataBoss5_Dash"]["DashDuration"] = 0; });
+                      },
+                      "bosses/boss5_attacks.json: DataBoss5_Dash.DashDuration: "},
+        BrokenContent{"BossRecordOutOfRange",
+                      [](AppRun& t) {
+                          EditJson(t.Own("bosses/data/Data_BossTwoCalculatorAttack.json"),
+                                   [](nlohmann::json& j) { j["dashAmount"] = -1; });
+                      },
+                      "bosses/data/Data_BossTwoCalculatorAttack.json: dashAmount: "},
+        BrokenContent{"BossBrainWithAnUnknownAction",
+                      [](AppRun& t) {
+                          EditJson(t.Own("bosses/boss_4.json"), [](nlohmann::json& j) {
+                              j["states"][1]["actions"][0]["type"] = "AI_NoSuchAction";
+                          });
+                      },
+                      "bosses/boss_4.json: states: "},
+        BrokenContent{"BossThreeWithoutItsCrazySkin",
+                      [](AppRun& t) {
+                          EditJson(t.Own("skeletons/boss_3.json"), [](nlohmann::json& j) {
+                              j["skins"]["angry"] = j["skins"]["crazy"];
+                              j["skins"].erase("crazy");
+                          });
+                      },
+                      "skeletons/boss_3.json: skins"},
         BrokenContent{"NoContentFolder", [](AppRun& t) { fs::remove_all(t.assets); },
                       "assets: is not a folder of game content"}),
     [](const ::testing::TestParamInfo<BrokenContent>& info) { return std::string(info.param.name); });
@@ -137,6 +170,64 @@ TEST_F(AppRun, ALevelPastTheLastPlaysTheLastAndIsNeverStored) {
     Settings::OpenResult after = Settings::Open(options.dataDir);
     ASSERT_TRUE(after.store) << after.message;
     EXPECT_EQ(after.store->GetInt("keyDataUserCURRENT_LEVEL"), 1);
+}
+
+// A map given by --map is the level played: it must load and be playable, or the run stops before
+// its first frame with the map's own file named.
+TEST_F(AppRun, ABadMapStopsTheRunNamingTheMap) {
+    const fs::path arena = fs::path(KS_SOURCE_DIR) / "tests/arenas/levels/boss_2.tmj";
+    const fs::path mine = dir / "arenas/levels/mine.tmj";
+    fs::create_directories(mine.parent_path());
+    fs::create_directory_symlink(fs::absolute(AssetPaths::Root() / "tiles"), dir / "arenas/tiles");
+    struct Case {
+        const char* name;
+        std::function<void()> writeIt;  // writes `mine`, or leaves it missing
+        const char* expected;
+    };
+    const Case table[] = {
+        {"missing", [] {}, ": is not a map file that can be read"},
+        {"truncated",
+         [&] {
+             fs::copy_file(arena, mine, fs::copy_options::overwrite_existing);
+             fs::resize_file(mine, 400);
+         },
+         ": not valid JSON"},
+        {"no spawn point",
+         [&] {
+             nlohmann::json j = nlohmann::json::parse(std::ifstream(arena));
+             nlohmann::json kept = nlohmann::json::array();
+             for (const nlohmann::json& o : j["layers"][3]["objects"])
+                 if (o["type"] != "SpawnPlayer") kept.push_back(o);
+             j["layers"][3]["objects"] = kept;
+             std::ofstream(mine) << j.dump();
+         },
+         ": needs exactly one SpawnPlayer marker"},
+    };
+    for (const Case& c : table) {
+        SCOPED_TRACE(c.name);
+        fs::remove(mine);
+        c.writeIt();
+        options.mapPath = mine.string();
+        std::string printed;
+        EXPECT_EQ(Run(printed), 2);
+        EXPECT_NE(printed.find(mine.string() + c.expected), std::string::npos) << printed;
+    }
+}
+
+TEST_F(AppRun, AMapPlaysAsTheLevelPastTheShippedOnes) {
+    options.mapPath = (fs::path(KS_SOURCE_DIR) / "tests/arenas/levels/boss_3.tmj").string();
+    options.frames = 5;
+    options.reportPath = (dir / "r.json").string();
+    std::string printed;
+    ASSERT_EQ(Run(printed), 0) << printed;
+    const auto report = nlohmann::json::parse(std::ifstream(options.reportPath));
+    EXPECT_EQ(report["scene"], "GamePlay");
+    int shipped = 0;
+    while (
+        fs::exists(fs::path(KS_SOURCE_DIR) / "assets/levels" / ("level_" + std::to_string(shipped) + ".tmj")))
+        ++shipped;
+    EXPECT_EQ(report["level"], shipped) << "the map did not come after the shipped levels";
+    EXPECT_EQ(report["kill_target"], 1);
 }
 
 struct FolderFault {

@@ -48,6 +48,8 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{{"--script", ""}, "--script: must not be empty"},
         Refused{{"--report", ""}, "--report: must not be empty"}, Refused{{"--ads", "maybe"}, "--ads"},
         Refused{{"--store", "free"}, "--store"}, Refused{{"--loadout", "best"}, "--loadout"},
+        Refused{{"--store", "free"}, "--store"}, Refused{{"--map", ""}, "--map: must not be empty"},
+        Refused{{"--map", "a.tmj", "--level", "1"}, "--map and --level"},
         Refused{{"--no-such-option"}, "--no-such-option"}));
 
 TEST(AppOptions, AcceptsEveryBoundAndPlainValues) {

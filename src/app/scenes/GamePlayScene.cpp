@@ -33,6 +33,8 @@
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/render/AssetPaths.h"
 #include "platform/render/Camera.h"
+#include "platform/tilemap/TiledLoader.h"
+#include "presentation/BossEffects.h"
 #include "ui/equipment/EquipmentTemplates.h"
 #include "ui/layers/LayerTemplates.h"
 #include "ui/level/InLevelLayerTemplates.h"
@@ -52,6 +54,25 @@ constexpr const char* kGamePlayTemplates[kSlots] = {
 int& PendingStartLevel() {
     static int level = -1;
     return level;
+}
+
+std::string& PendingMapFile() {
+    static std::string path;
+    return path;
+}
+
+// Registers the map file as the level after the shipped ones and asks for it to be played.
+int RegisterMapLevel(ks::Engine& engine, int shipped) {
+    const std::string path = PendingMapFile();
+    PendingMapFile().clear();
+    if (path.empty()) return shipped;
+    engine.templates().Register(DataResourceInGame::LevelTemplateName(shipped), [path](ks::GameObject& root) {
+        ks::TiledLoadResult loaded = ks::TiledLoader().Load(path);
+        if (!loaded.Ok()) return ks::Log::Error("level: " + loaded.error);
+        LevelBuilder::Build(root, std::make_shared<ks::TiledMap>(std::move(*loaded.map)));
+    });
+    PendingStartLevel() = shipped;
+    return shipped + 1;
 }
 
 std::shared_ptr<const DataShopController> LoadCatalogue() {
@@ -128,14 +149,15 @@ void RegisterGamePlayScene(ks::Engine& engine) {
     std::shared_ptr<const DataShopController> shop = DataManager::instance && DataManager::instance->dataShop
                                                          ? DataManager::instance->dataShop
                                                          : LoadCatalogue();
-    const int levels =
-        LevelBuilder::RegisterLevelTemplates(engine, ks::AssetPaths::Resolve("levels").string());
+    const int levels = RegisterMapLevel(
+        engine, LevelBuilder::RegisterLevelTemplates(engine, ks::AssetPaths::Resolve("levels").string()));
     const DataResourceInGame resources = DataResourceInGame::Default(levels);
     CharacterTemplates::Register(engine, resources, shop.get());
     CombatTemplates::Register(engine, resources);
     HazardTemplates::Register(engine, resources);
     AITemplates::Register(engine, resources, shop.get());
     BossTemplates::Register(engine, resources);
+    BossEffects::Register(engine);
     MapTemplates::Register(engine, resources);
     LevelTemplates::Register(engine, resources);
     NinjaTemplates::Register(engine, resources, shop.get());
@@ -148,6 +170,10 @@ void RegisterGamePlayScene(ks::Engine& engine) {
     SoundRequestPlayer::Register(engine, ks::AssetPaths::Resolve("audio"));
     engine.RegisterScene(std::string(StringHelper::SCENE_NAME_GAMEPLAY),
                          [shop](ks::Engine& e) { BuildGamePlay(e, shop); });
+}
+
+void SetGamePlayMapFile(const std::string& path) {
+    PendingMapFile() = path;
 }
 
 void SetGamePlayStartLevel(int index) {

@@ -9,10 +9,15 @@
 #include "platform/framework/CharacterDash2D.h"
 #include "platform/framework/DamageOnTouch.h"
 #include "platform/physics/Collider.h"
+#include "platform/render/ParticleSystem.h"
+#include "presentation/BossEffects.h"
+#include "presentation/TurnOffLoopPartical.h"
 
 namespace {
 // Slack after DashTime before a dash whose animation never completed is ended anyway.
 constexpr float kDashSlack = 1.0f;
+// The ring that shows the soldier where the dash is aimed, while it aims.
+constexpr float kAimMarkRadius = 1.2f;
 }  // namespace
 
 void AI_Action_Boss5_Dash::Initialization() {
@@ -36,6 +41,7 @@ void AI_Action_Boss5_Dash::OnEnterState() {
     BossAttackParts::PlayIfChanged(s, 0, anim_aimDash, true);
     BossAttackParts::PlayIfChanged(s, 1, anim_walk, true);
     timer = AimTime;
+    aimMark_ = BossEffects::MarkSpot(engine(), HitPoint, kAimMarkRadius, AimTime);
 }
 
 void AI_Action_Boss5_Dash::PerformAction() {
@@ -48,11 +54,12 @@ void AI_Action_Boss5_Dash::PerformAction() {
             if ((HitPoint - transform().position()).SqrLength() > 1e-8f)
                 transform().SetRotation(Boss3Rules::AimAngle(transform().position(), HitPoint));
         }
+        if (ks::GameObject* mark = aimMark_.Get(); mark && mark->activeSelf())
+            mark->transform().SetPosition(HitPoint);
         if (timer <= 0.0f) StartDashAnimation();
         return;
     }
-    if (timer <= 0.0f)
-        if (ks::GameObject* fx = Partical_Dash.Get()) fx->SetActive(false);
+    if (timer <= 0.0f) StopEffectLooping();
     if (sinceBegin_ >= 0.0f) {
         sinceBegin_ += dt;
         if (sinceBegin_ >= DashTime + kDashSlack) EndDash();
@@ -61,11 +68,17 @@ void AI_Action_Boss5_Dash::PerformAction() {
 
 void AI_Action_Boss5_Dash::StartDashAnimation() {
     state = DashState::DASH;
+    // The aim's ring is over with the aim (and its pool may lend it to another mark).
+    BossEffects::EndSpot(aimMark_.Get());
+    aimMark_ = nullptr;
     const Boss5Rules::Dash d =
         Boss5Rules::DashToward(transform().position(), HitPoint, transform().rotation());
     dashDirection_ = d.direction;
     dashDistance_ = d.distance;
-    timer = DashTime;
+    // The effect's looping stops one cycle of it before the dash ends.
+    const ks::ParticleSystem* trail =
+        Partical_Dash ? Partical_Dash->GetComponent<ks::ParticleSystem>() : nullptr;
+    timer = DashTime - (trail ? trail->duration : 0.0f);
     ks::SkeletonAnimation* s = BossAttackParts::SkeletonWith(gameObject(), anim_dash);
     if (!s) {
         BeginDash();
@@ -106,6 +119,16 @@ void AI_Action_Boss5_Dash::EndDash() {
     isDoneAction = true;
 }
 
+void AI_Action_Boss5_Dash::StopEffectLooping() {
+    ks::GameObject* fx = Partical_Dash.Get();
+    if (!fx || !fx->activeSelf()) return;
+    // An effect that can play out its last cycle does; any other goes at once.
+    if (auto* loop = fx->GetComponent<TurnOffLoopPartical>())
+        loop->TurnLoop(false);
+    else
+        fx->SetActive(false);
+}
+
 void AI_Action_Boss5_Dash::SetDamageArea(bool on) {
     ks::GameObject* area = damageDash.Get();
     if (!area) return;
@@ -124,8 +147,11 @@ void AI_Action_Boss5_Dash::DropHandlers() {
 }
 
 void AI_Action_Boss5_Dash::OnExitState() {
-    // However it ended (crazy, death): no live dash area, no dash going on, the body box back.
+    // However it ended (crazy, death): no live dash area, no dash going on, the body box back, no
+    // mark of an aim that is over.
     DropHandlers();
+    if (state == DashState::AIM) BossEffects::EndSpot(aimMark_.Get());
+    aimMark_ = nullptr;
     SetDamageArea(false);
     if (ks::CharacterDash2D* dash = dash2D_.Get()) dash->StopDash();
     if (ks::Collider* box = characterBox.Get()) box->SetEnabled(true);

@@ -51,6 +51,7 @@ private:
     void BeginDash();
     void EndDash();
     void SetDamageArea(bool on);
+    void StopEffectLooping();
     void DropHandlers();
 
     ks::Ref<ks::CharacterDash2D> dash2D_;
@@ -60,4 +61,5 @@ private:
     ks::AnimSignal<ks::TrackEntry&, const ks::AnimationEvent&>::Id eventHandler_ = 0;
     ks::AnimSignal<ks::TrackEntry&>::Id completeHandler_ = 0;
     std::shared_ptr<ks::TrackEntry> dashEntry_;
+    ks::Ref<ks::GameObject> aimMark_;
 };

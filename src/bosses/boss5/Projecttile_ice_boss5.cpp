@@ -5,6 +5,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/framework/Health.h"
+#include "presentation/BossEffects.h"
 
 void Projecttile_ice_boss5::Awake() {
     Projectile::Awake();
@@ -36,4 +37,5 @@ void Projecttile_ice_boss5::LeaveIce() {
         if (isHaveLifeTime && lifeTime > 0.0f) ice->fadeSeconds = lifeTime;
     }
     spot->SetActive(true);
+    BossEffects::Burst(engine(), spot->transform().position(), ks::Color{0.7f, 0.9f, 1.0f, 1.0f});
 }

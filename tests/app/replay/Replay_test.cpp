@@ -163,8 +163,29 @@ INSTANTIATE_TEST_SUITE_P(
                       BadReplay{"NotJson", nullptr, "not a JSON record"},
                       BadReplay{"NoScene", R"({"options": {"scene": null}})", "\"options.scene\""},
                       BadReplay{"BadLevel", R"({"options": {"level": -3}})", "\"options.level\""},
+                      BadReplay{"BadMap", R"({"options": {"map": 7}})", "\"options.map\""},
                       BadReplay{"BadEvent", R"({"events": [{"frame": 2, "kind": "down"}]})", "events[0]"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A map played with --map is in the record: the replay plays the same map to the same end.
+TEST_F(ReplayRun, AMapRunReplaysOnTheSameMap) {
+    const fs::path record = dir_ / "map.json";
+    ks::AppOptions o;
+    o.headless = true;
+    o.autoplay = true;
+    o.mapPath = std::string(KS_SOURCE_DIR) + "/tests/arenas/levels/boss_4.tmj";
+    o.maxSeconds = 20.0;
+    o.seed = 5;
+    o.recordPath = record.string();
+    nlohmann::json recorded;
+    ASSERT_EQ(Run(o, recorded), 0);
+    EXPECT_EQ(ReadJson(record)["options"]["map"], o.mapPath);
+    nlohmann::json replayed;
+    ASSERT_EQ(Replay(record, replayed), 0);
+    EXPECT_EQ(replayed["state_hash"], recorded["state_hash"]);
+    EXPECT_EQ(replayed["level"], recorded["level"]);
+    EXPECT_EQ(replayed["kill_target"], 1) << "the replay did not play the map";
+}
 
 TEST_F(ReplayRun, AMissingRecordIsRefused) {
     testing::internal::CaptureStderr();
