@@ -41,16 +41,20 @@ def ninja(eid, lv, skill):
     return (eid, lv, "Random", {"Skill_ninja": skill})
 
 
-# The enemy levels the lists plan (1-2 early, 3-5 in the middle, 6-9 late) against the enemy level
-# the maps carry today: the soldier that first wins and drops equip still has 100 hp and a light gun,
-# and from enemy level 2 on a stretch's enemies out-shoot it.
-def EASE(planned):
-    return 0
+# The highest enemy level each map carries, by level index. The lists plan 1-2 early, 3-5 in the
+# middle and 6-9 late; a map carries the planned level of each enemy up to its cap, which is as far
+# as a soldier with the level's expected loadout can be asked to fight (BALANCE.md has the runs).
+ENEMY_LEVEL_CAP = {3: 1, 4: 2, 5: 2, 6: 2, 7: 2, 8: 3, 9: 3, 10: 2, 11: 3, 12: 3, 13: 3, 14: 4, 15: 4,
+                   16: 4, 17: 3, 18: 4, 19: 5}
+
+
+def capped(cap):
+    return lambda planned: min(planned, cap)
 
 
 def level(night, ground, border, blocks, enemies, boss=None, range_=7.0):
     top = (ARENA_NIGHT if night else ARENA) if boss is not None else TOP
-    out = {"ease": EASE, "night": night, "ground": ground, "border": border, "blocks": [top] + [BLOCKS[b] for b in blocks] + [START],
+    out = {"night": night, "ground": ground, "border": border, "blocks": [top] + [BLOCKS[b] for b in blocks] + [START],
            "enemies": enemies, "boss": boss, "range": range_}
     if boss is not None:
         out["boss_range"] = 8.0
@@ -191,3 +195,5 @@ STACKED_LEVELS = [
         (1003, 9), (1013, 9), (1002, 9),
        ], boss=4),
 ]
+for _index, _level in enumerate(STACKED_LEVELS, start=3):
+    _level["ease"] = capped(ENEMY_LEVEL_CAP[_index])
