@@ -172,7 +172,7 @@ def first_win_money(i):
 # What a player buys with the cash of first wins and drops, in this order, each as soon as it is
 # affordable: the first rifle, then gear that keeps the soldier alive, then the better rifles. Cash
 # left over goes into levels of the gun in hand (a new gun starts at level 0).
-PURCHASES = [102, 800, 500, 600, 104, 801, 601, 501, 105, 802, 502, 602, 803, 503, 603]
+PURCHASES = [102, 800, 500, 600, 104, 801, 601, 501, 802, 502, 602, 803, 503, 603]
 START_CASH = 1000
 SLOT_OF = {1: 0, 5: 1, 6: 2, 7: 3, 8: 4, 9: 5}  # id // 100 -> equipment slot
 
@@ -206,7 +206,8 @@ def price_of(item):
     return GEAR_PRICES[item % 100]
 
 
-UPGRADE_SHARE = 0.2  # of each level's earnings, spent on levels of the gun in hand
+UPGRADE_SHARE = 0.4  # of each level's earnings, spent on levels of the gun in hand
+TOP_GUN_LEVEL = 20  # a gun of the lowest rank levels no further (the game refuses a higher level)
 
 
 def expected_loadouts(count):
@@ -223,7 +224,7 @@ def expected_loadouts(count):
                 gun, gun_level = item, 0
             else:
                 gear[SLOT_OF[item // 100]] = item
-        while gun_level < LEVELS - 1 and gun_level_price(gun_level) <= spend:
+        while gun_level < TOP_GUN_LEVEL and gun_level_price(gun_level) <= spend:
             spend -= gun_level_price(gun_level)
             gun_level += 1
         out.append({"gun": gun, "gunLevel": gun_level, "gear": [gear[s] for s in sorted(gear)]})
