@@ -44,7 +44,7 @@ def ninja(eid, lv, skill):
 # The highest enemy level each map carries, by level index. The lists plan 1-2 early, 3-5 in the
 # middle and 6-9 late; a map carries the planned level of each enemy up to its cap, which is as far
 # as a soldier with the level's expected loadout can be asked to fight (BALANCE.md has the runs).
-ENEMY_LEVEL_CAP = {3: 1, 4: 2, 5: 2, 6: 2, 7: 2, 8: 3, 9: 3, 10: 3, 11: 3, 12: 3, 13: 4, 14: 4, 15: 4,
+ENEMY_LEVEL_CAP = {3: 1, 4: 2, 5: 2, 6: 2, 7: 2, 8: 3, 9: 3, 10: 3, 11: 3, 12: 3, 13: 3, 14: 4, 15: 4,
                    16: 4, 17: 4, 18: 4, 19: 6}
 
 
