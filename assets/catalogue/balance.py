@@ -213,7 +213,8 @@ TOP_GUN_LEVEL = 20  # a gun of the lowest rank levels no further (the game refus
 def expected_loadouts(count):
     """For each level, what a player owns on first reaching it: the gun and its level, the gear.
     The starting cash and most of each level's earnings are saved for the purchases (in order, each
-    bought once affordable); the rest levels up the gun in hand (a new gun starts at level 0)."""
+    bought once affordable); the rest levels up the gun in hand (a new gun starts at level 0) up to
+    its top level, and waits there unspent."""
     save, spend, gun, gun_level, gear, todo = START_CASH, 0, 100, 0, {}, list(PURCHASES)
     out = []
     for i in range(count):

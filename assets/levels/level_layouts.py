@@ -3,7 +3,8 @@
 Each enemy entry is (idEnemy, levelEnemy), or (idEnemy, levelEnemy, moveType, {properties}); a
 "FollowPath" entry's "path" lists the cells of its route as offsets from its marker. The first two
 entries are the start's: the roamer beside the spawn and the sniper on guard beyond the soldier's
-reach. The list runs from the bottom of the level up, in the order the soldier meets them.
+reach. The list runs from the bottom of the level up, in the order the soldier meets them. The
+levelEnemy of an entry is the planned one; the map carries it up to the level's ENEMY_LEVEL_CAP.
 """
 from level_blocks import ARENA, ARENA_NIGHT, BLOCKS, START, TOP
 
@@ -49,6 +50,7 @@ ENEMY_LEVEL_CAP = {3: 1, 4: 2, 5: 2, 6: 2, 7: 2, 8: 3, 9: 3, 10: 3, 11: 3, 12: 3
 
 
 def capped(cap):
+    """The enemy level a map carries for a planned one, given the map's cap."""
     return lambda planned: min(planned, cap)
 
 
@@ -195,5 +197,6 @@ STACKED_LEVELS = [
         (1003, 9), (1013, 9), (1002, 9),
        ], boss=4),
 ]
+# The stacked levels follow the three drawn whole in make_levels.py, so the first is level 3.
 for _index, _level in enumerate(STACKED_LEVELS, start=3):
-    _level["ease"] = capped(ENEMY_LEVEL_CAP[_index])
+    _level["enemy_level"] = capped(ENEMY_LEVEL_CAP[_index])
