@@ -101,15 +101,19 @@ ENEMY_ORDER = ["Sniper_1", "Sniper_2", "Reconnaissance_1", "Reconnaissance_2", "
                "Zombie_Boom_1", "Zombie_Melee_1", "Zombie_Melee_2", "Zombie_Melee_3", "Zombie_Melee_4",
                "Zombie_Melee_5", "Zombie_Range_1", "Zombie_Range_2"]
 ENEMY_LEVELS = 10
-# The two lowest enemy levels are eased for the first levels, where the soldier still has the starting
-# pistol, 100 hp and no healing and meets a dozen enemies and a boss: health and damage times these,
-# enemy level 0 then 1 (from 2 on the full figures).
-ENEMY_EASE_HP = [0.5, 0.75]
-ENEMY_EASE_DAMAGE = [0.4, 0.6]
+# Enemy health and damage grow by one even step a level, from the eased level 0 (half the kind's
+# health, 0.4 of its damage: the soldier there has the starting pistol, 100 hp and no healing) to
+# level 9 (health x 1.18^9, damage x 1.12^9). An even step keeps each level one notch harder than the
+# one below, with no cliff where a map's enemies suddenly out-shoot the loadout of its players.
+ENEMY_HP_LOW, ENEMY_HP_HIGH = 0.5, 1.18 ** (ENEMY_LEVELS - 1)
+ENEMY_DAMAGE_LOW, ENEMY_DAMAGE_HIGH = 0.4, 1.12 ** (ENEMY_LEVELS - 1)
 
 
-def ease(table, lv):
-    return table[lv] if lv < len(table) else 1.0
+def level_factor(low, high, lv):
+    """The factor at enemy level `lv` on the even (geometric) way from `low` at 0 to `high` at the top."""
+    return low * (high / low) ** (lv / (ENEMY_LEVELS - 1))
+
+
 ENEMY_WEAPON_BY_VARIANT = {("Sniper", 2): 107, ("Ninja_Range", 2): 112, ("Ninja_Range", 3): 113,
                            ("Ninja_Boom", 2): 110, ("Tank", 4): 105}
 
@@ -124,9 +128,9 @@ def enemies():
         out.append({"id": 1000 + k, "nameItem": member.replace("_", " "), "description": kind.replace("_", " "),
                     "hp": round(hp * v), "dieSound": "ENEMY_DIE", "movementSpeed": sp, "armorBase": ar,
                     "shootSpeed": fire, "reloadSpeed": 1.5, "amountOfBullet": mag,
-                    "perLevelHP": [round(hp * v * 1.18 ** lv * ease(ENEMY_EASE_HP, lv)) for lv in range(ENEMY_LEVELS)],
+                    "perLevelHP": [round(hp * v * level_factor(ENEMY_HP_LOW, ENEMY_HP_HIGH, lv)) for lv in range(ENEMY_LEVELS)],
                     "perLevelArmor": [ar + lv // 2 for lv in range(ENEMY_LEVELS)],
-                    "perLevelDamage": [max(1, round(dmg * v * 1.12 ** lv * ease(ENEMY_EASE_DAMAGE, lv))) for lv in range(ENEMY_LEVELS)],
+                    "perLevelDamage": [max(1, round(dmg * v * level_factor(ENEMY_DAMAGE_LOW, ENEMY_DAMAGE_HIGH, lv))) for lv in range(ENEMY_LEVELS)],
                     "percentAmorPenetration": pen, "moneyDrop": round(money * (1 + 0.1 * (variant - 1))),
                     "defaultWeapon": ENEMY_WEAPON_BY_VARIANT.get((kind, variant), weapon)})
     return out
@@ -162,13 +166,13 @@ def achievements():
 
 
 def first_win_money(i):
-    return 200 + 100 * i
+    return 300 + 200 * i
 
 
 # What a player buys with the cash of first wins and drops, in this order, each as soon as it is
 # affordable: the first rifle, then gear that keeps the soldier alive, then the better rifles. Cash
 # left over goes into levels of the gun in hand (a new gun starts at level 0).
-PURCHASES = [102, 800, 500, 600, 104, 801, 601, 501, 105, 802, 502, 602, 803, 503, 603]
+PURCHASES = [102, 800, 500, 600, 104, 801, 601, 501, 802, 502, 602, 803, 503, 603]
 START_CASH = 1000
 SLOT_OF = {1: 0, 5: 1, 6: 2, 7: 3, 8: 4, 9: 5}  # id // 100 -> equipment slot
 
@@ -202,13 +206,15 @@ def price_of(item):
     return GEAR_PRICES[item % 100]
 
 
-UPGRADE_SHARE = 0.2  # of each level's earnings, spent on levels of the gun in hand
+UPGRADE_SHARE = 0.4  # of each level's earnings, spent on levels of the gun in hand
+TOP_GUN_LEVEL = 20  # a gun of the lowest rank levels no further (the game refuses a higher level)
 
 
 def expected_loadouts(count):
     """For each level, what a player owns on first reaching it: the gun and its level, the gear.
     The starting cash and most of each level's earnings are saved for the purchases (in order, each
-    bought once affordable); the rest levels up the gun in hand (a new gun starts at level 0)."""
+    bought once affordable); the rest levels up the gun in hand (a new gun starts at level 0) up to
+    its top level, and waits there unspent."""
     save, spend, gun, gun_level, gear, todo = START_CASH, 0, 100, 0, {}, list(PURCHASES)
     out = []
     for i in range(count):
@@ -219,7 +225,7 @@ def expected_loadouts(count):
                 gun, gun_level = item, 0
             else:
                 gear[SLOT_OF[item // 100]] = item
-        while gun_level < LEVELS - 1 and gun_level_price(gun_level) <= spend:
+        while gun_level < TOP_GUN_LEVEL and gun_level_price(gun_level) <= spend:
             spend -= gun_level_price(gun_level)
             gun_level += 1
         out.append({"gun": gun, "gunLevel": gun_level, "gear": [gear[s] for s in sorted(gear)]})

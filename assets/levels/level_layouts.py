@@ -3,7 +3,8 @@
 Each enemy entry is (idEnemy, levelEnemy), or (idEnemy, levelEnemy, moveType, {properties}); a
 "FollowPath" entry's "path" lists the cells of its route as offsets from its marker. The first two
 entries are the start's: the roamer beside the spawn and the sniper on guard beyond the soldier's
-reach. The list runs from the bottom of the level up, in the order the soldier meets them.
+reach. The list runs from the bottom of the level up, in the order the soldier meets them. The
+levelEnemy of an entry is the planned one; the map carries it up to the level's ENEMY_LEVEL_CAP.
 """
 from level_blocks import ARENA, ARENA_NIGHT, BLOCKS, START, TOP
 
@@ -41,16 +42,21 @@ def ninja(eid, lv, skill):
     return (eid, lv, "Random", {"Skill_ninja": skill})
 
 
-# The enemy levels the lists plan (1-2 early, 3-5 in the middle, 6-9 late) against the enemy level
-# the maps carry today: the soldier that first wins and drops equip still has 100 hp and a light gun,
-# and from enemy level 2 on a stretch's enemies out-shoot it.
-def EASE(planned):
-    return 0
+# The highest enemy level each map carries, by level index. The lists plan 1-2 early, 3-5 in the
+# middle and 6-9 late; a map carries the planned level of each enemy up to its cap, which is as far
+# as a soldier with the level's expected loadout can be asked to fight (BALANCE.md has the runs).
+ENEMY_LEVEL_CAP = {3: 1, 4: 2, 5: 2, 6: 2, 7: 2, 8: 3, 9: 3, 10: 3, 11: 3, 12: 3, 13: 3, 14: 4, 15: 4,
+                   16: 4, 17: 4, 18: 4, 19: 6}
+
+
+def capped(cap):
+    """The enemy level a map carries for a planned one, given the map's cap."""
+    return lambda planned: min(planned, cap)
 
 
 def level(night, ground, border, blocks, enemies, boss=None, range_=7.0):
     top = (ARENA_NIGHT if night else ARENA) if boss is not None else TOP
-    out = {"ease": EASE, "night": night, "ground": ground, "border": border, "blocks": [top] + [BLOCKS[b] for b in blocks] + [START],
+    out = {"night": night, "ground": ground, "border": border, "blocks": [top] + [BLOCKS[b] for b in blocks] + [START],
            "enemies": enemies, "boss": boss, "range": range_}
     if boss is not None:
         out["boss_range"] = 8.0
@@ -191,3 +197,6 @@ STACKED_LEVELS = [
         (1003, 9), (1013, 9), (1002, 9),
        ], boss=4),
 ]
+# The stacked levels follow the three drawn whole in make_levels.py, so the first is level 3.
+for _index, _level in enumerate(STACKED_LEVELS, start=3):
+    _level["enemy_level"] = capped(ENEMY_LEVEL_CAP[_index])

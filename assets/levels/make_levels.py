@@ -275,7 +275,7 @@ def enemy_props(level, entry):
     move = how[0] if how else "Random"
     extra = dict(how[1]) if len(how) > 1 else {}
     extra.pop("path", None)
-    props = {"idEnemy": enemy_id, "levelEnemy": level.get("ease", lambda lv: lv)(enemy_level), "rangeToActiveSpawn": level["range"],
+    props = {"idEnemy": enemy_id, "levelEnemy": level.get("enemy_level", lambda lv: lv)(enemy_level), "rangeToActiveSpawn": level["range"],
              "StartAngle": 180, "moveType": move, "Vision_Radius": 6.0, "Vision_Angle": 60}
     props.update(extra)
     return [prop(k, KIND_OF[type(v).__name__], v) for k, v in props.items()]
