@@ -16,6 +16,7 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SortingLayers.h"
 #include "platform/render/SpriteRenderer.h"
+#include "presentation/LoopingMaterial.h"
 #include "presentation/TurnOffLoopPartical.h"
 
 namespace {
@@ -87,6 +88,12 @@ void AddBoss3(ks::GameObject& boss) {
     box->SetSize({0.8f, 9.0f});
     box->SetOffset({0.0f, -5.0f});
     Hurt(beam, *box);
+    // What the soldier sees of it: a strip of energy flowing away from the boss along the box.
+    ks::GameObject& flow = Child(beam, "BeamFlow", {0.0f, -5.0f});
+    Look(flow, "fx/beam_flow", {0.8f, 9.0f});
+    auto* scroll = flow.AddComponent<LoopingMaterial>();
+    scroll->material = flow.GetComponent<ks::SpriteRenderer>();
+    scroll->speedMove = -40.0f;
     beam.SetActive(false);
     ks::GameObject& fx = Child(boss, "BeamEffect", {0.0f, -1.0f});
     Look(fx, "fx/muzzle_0", {1.2f, 1.2f});

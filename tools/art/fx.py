@@ -303,7 +303,29 @@ def hazards(save):
         save(c.finish(outline=2), "hazards/lava_pool_%d" % f)
 
 
+def beams(save):
+    """A boss beam's flowing strip: two alike halves stacked, so a window half as tall scrolls round
+    without a seam (the beam's art runs down its length)."""
+    half = 128
+    img = Image.new("RGBA", (48, half * 2), (0, 0, 0, 0))
+    px = img.load()
+    for y in range(half):
+        # Bands of brighter energy travel down the beam; sin over one half keeps the ends alike.
+        band = 0.5 + 0.5 * math.sin(2 * math.pi * 3 * y / half)
+        for x in range(48):
+            d = abs(x - 23.5) / 24.0
+            core = max(0.0, 1.0 - d * 2.6)
+            edge = max(0.0, 1.0 - d) ** 1.6
+            r = int(min(255, 255 * edge))
+            g = int(min(255, 90 * edge + 150 * core + 40 * band * edge))
+            b = int(min(255, 60 * core + 190 * core * band))
+            a = int(min(255, 255 * (0.55 * edge + 0.45 * core) * (0.8 + 0.2 * band)))
+            px[x, y] = px[x, y + half] = (r, g, b, a)
+    save(img, "fx/beam_flow")
+
+
 def build(save):
+    beams(save)
     projectiles(save)
     explosions(save)
     coins(save)
