@@ -127,9 +127,6 @@ void AutoplayBot::LateFrame() {
         if (Dodge(*player, view) || LeaveHazard(*player, p, view) || BackAway(*player, p, view)) return;
     }
     if (now < nextThink_) return;
-    // A step out of a shot's way or off hurting ground is walked to its end: a stand to shoot now
-    // would stop it short, on the spot it was leaving.
-    if (now < dodgingUntil_ && player->movementState == ks::CharacterMovementState::Walking) return;
     nextThink_ = now + kThinkInterval;
     Think(*player);
 }
