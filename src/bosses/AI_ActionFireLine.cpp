@@ -9,6 +9,7 @@
 #include "platform/anim/TrackEntry.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
+#include "platform/render/SpriteRenderer.h"
 
 namespace {
 // Degrees the fire cannon bone turns toward the line per bone update.
@@ -35,6 +36,13 @@ void AI_ActionFireLine::OnEnterState() {
                    crazy ? dataFireLine.damageFireCrazy : dataFireLine.damageFire);
     SetFire(false);
     PlaceLine();
+    // A player is shown where the fire will start before it burns.
+    counter = kWarningSeconds;
+    ShowWarning(true);
+}
+
+void AI_ActionFireLine::StartSweep() {
+    ShowWarning(false);
     ks::SkeletonAnimation* s = BossAttackParts::SkeletonOf(gameObject());
     if (!s) {
         // Nothing to say when the fire starts: it burns for the whole sweep.
@@ -64,6 +72,23 @@ void AI_ActionFireLine::OnEnterState() {
     }
 }
 
+// The line's look at a third of its strength and the cannon's flames, with the damage area off.
+void AI_ActionFireLine::ShowWarning(bool on) {
+    warning_ = on;
+    ks::GameObject* line = damageFireArea.Get();
+    ks::SpriteRenderer* look = line ? line->GetComponentInChildren<ks::SpriteRenderer>(true) : nullptr;
+    if (look && lookAlpha_ < 0.0f) lookAlpha_ = look->color.a;
+    if (look) look->color.a = on ? lookAlpha_ / 3.0f : lookAlpha_;
+    if (!on) {
+        // Hidden again until the animation says the fire starts.
+        if (line && !BossAreas::IsLive(line)) line->SetActive(false);
+        return;
+    }
+    BossAreas::Switch(line, false);
+    if (line) line->SetActive(true);
+    if (ks::GameObject* fx = fxFire.Get(); fx && !fx->activeSelf()) BossAreas::PlayEffect(fx, true);
+}
+
 void AI_ActionFireLine::PlaceLine() {
     if (ks::GameObject* line = damageFireArea.Get())
         line->transform().SetRotation(transform().rotation() + eulerZ);
@@ -74,6 +99,11 @@ void AI_ActionFireLine::PerformAction() {
     const float dt = BossAttackParts::FrameTime(*this);
     switch (fireLineState) {
         case SPLIT_FIRE:
+            if (warning_) {
+                counter -= dt;
+                if (counter <= 0.0f) StartSweep();
+                return;
+            }
             eulerZ -= dt * rotateSpeed;
             PlaceLine();
             if (eulerZ > -kHalfSweep) return;
@@ -112,6 +142,7 @@ void AI_ActionFireLine::Leave() {
     if (s && eventHandler_) s->GetState().onEvent.Remove(eventHandler_);
     boneHandler_ = 0;
     eventHandler_ = 0;
+    ShowWarning(false);
     SetFire(false);
     if (s)
         if (ks::Bone* b = s->GetSkeleton().FindBone(boneToRotate)) b->rotation = boneRest_;

@@ -173,6 +173,29 @@ TEST_F(BossFourFight, EachLavaBallLeavesOnePoolAndTheSecondVolleyReusesThem) {
     EXPECT_EQ(lava->madeLava().size(), afterFirst) << "the second volley made new pools";
 }
 
+// The fire line shows, harmless, where its sweep will start for a second before it burns, then burns
+// and sweeps; a soldier standing in the warned line is hurt only after the warning.
+TEST_F(BossFourFight, TheFireLineWarnsForASecondBeforeItBurns) {
+    ks::Character* b = Fight();
+    ASSERT_NE(b, nullptr);
+    ks::GameObject* line = nullptr;
+    for (ks::DamageOnTouch* d : b->gameObject().GetComponentsInChildren<ks::DamageOnTouch>(true))
+        if (d->gameObject().name == "FireLine") line = &d->gameObject();
+    ASSERT_NE(line, nullptr);
+    b->brain()->TransitionToState("FireLine");
+    float shownAt = -1.0f, liveAt = -1.0f;
+    for (int i = 0; i < 240 && liveAt < 0.0f; ++i) {
+        StepHealed();
+        const float t = static_cast<float>(i + 1) / 60.0f;
+        if (shownAt < 0.0f && line->activeInHierarchy()) shownAt = t;
+        if (BossAreas::IsLive(line)) liveAt = t;
+    }
+    ASSERT_GE(shownAt, 0.0f) << "the line never showed";
+    ASSERT_GE(liveAt, 0.0f) << "the line never burnt";
+    EXPECT_LT(shownAt, 0.1f) << "the warning comes late";
+    EXPECT_GE(liveAt - shownAt, AI_ActionFireLine::kWarningSeconds - 1e-3f) << "the warning is short";
+}
+
 TEST(BossWalk, TheInputIsTheDistanceClampedToOne) {
     struct Case {
         float from, to, input;

@@ -25,11 +25,14 @@ constexpr float kBeamReach = 10.5f;
 constexpr float kRushSpeed = 4.0f;
 constexpr float kRushRadius = 1.0f;
 
-// The boss carries a beam (shown or not): its sweep is kept out of all fight long, as a player who
-// has met this boss does.
+// The boss carries a beam or a fire line (shown or not): its sweep is kept out of all fight long, as
+// a player who has met this boss does. The same front is where its fans of bullets and its lava
+// balls go, aimed as they are where the soldier stood when the boss turned to it.
 bool HasBeam(const ks::GameObject& boss) {
-    for (const ks::Transform* child : boss.transform().children())
-        if (child->gameObject().name.rfind("Beam", 0) == 0) return true;
+    for (const ks::Transform* child : boss.transform().children()) {
+        const std::string& name = child->gameObject().name;
+        if (name.rfind("Beam", 0) == 0 || name.rfind("FireLine", 0) == 0) return true;
+    }
     return false;
 }
 

@@ -120,9 +120,8 @@ private:
     bool StandForEnemy(ks::Character& player, ks::Vec2 p, ks::Vec2 enemy);
     bool IsFiringAtEnemy(const ks::Character& player) const;
     bool HoldAfterKill(ks::Character& player, ks::Vec2 p);
-    // Against a boss (AutoplayBotBoss.cpp): out of its reach, out of the line of its wind-up, its
-    // warning ring or its bullets. True when the soldier was sent (or holds) somewhere for it.
-    bool KeepClearOfBoss(ks::Vec2 p, const ks::Character& enemy);
+    // Against a boss (AutoplayBotBoss.cpp): out of the line of its wind-up, its warning ring or its
+    // bullets. True when the soldier was sent (or holds) somewhere for it.
     bool DodgeBossCharge(ks::Vec2 p, const ks::Character& enemy);
     bool StepAside(ks::Vec2 p, ks::Vec2 boss, ks::Vec2 from, ks::Vec2 line, float by);
     bool AwaitEnemy(ks::Character& player, ks::Vec2 p, ks::Vec2 enemy);

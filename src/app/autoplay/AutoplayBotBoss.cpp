@@ -15,11 +15,6 @@
 #include "platform/framework/Character.h"
 #include "platform/render/SpriteRenderer.h"
 
-namespace {
-// Closer than this a boss's rush and swing reach the soldier.
-constexpr float kBossReach = 4.0f;
-}  // namespace
-
 // A boss winding up (its charge animation on screen) is about to rush down the screen or fire at the
 // soldier: step out of that line once per wind-up, as a player who has seen it before would.
 bool AutoplayBot::DodgeBossCharge(ks::Vec2 p, const ks::Character& enemy) {
@@ -87,20 +82,5 @@ bool AutoplayBot::StepAside(ks::Vec2 p, ks::Vec2 boss, ks::Vec2 from, ks::Vec2 l
             TapWorld(to);
             return true;
         }
-    return false;
-}
-
-bool AutoplayBot::KeepClearOfBoss(ks::Vec2 p, const ks::Character& enemy) {
-    if (!enemy.gameObject().GetComponent<BossController>()) return false;
-    const ks::Vec2 away = p - enemy.transform().position();
-    if (away.Length() >= kBossReach) return false;
-    // Back off out of its reach, sideways when straight behind is walled.
-    const ks::Vec2 dir = away.Length() > 0.01f ? away.Normalized() : ks::Vec2{0.0f, -1.0f};
-    for (const ks::Vec2 step : {dir, ks::Vec2{dir.y, -dir.x}, ks::Vec2{-dir.y, dir.x}}) {
-        const ks::Vec2 to = p + step * (kBossReach + 1.0f - away.Length());
-        if (!IsFree(to) || IsFutile(to)) continue;
-        TapWorld(to);
-        return true;
-    }
     return false;
 }

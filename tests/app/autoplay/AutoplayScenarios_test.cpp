@@ -8,14 +8,17 @@
 #include "GameTestSession.h"
 #include "app/autoplay/AutoplayBot.h"
 #include "app/scenes/GamePlayScene.h"
+#include "combat/LavaArea.h"
 #include "combat/Projectile.h"
 #include "level/DataResourceInGame.h"
 #include "level/GameManager.h"
 #include "level/LevelBuilder.h"
 #include "platform/core/Engine.h"
 #include "platform/framework/Character.h"
+#include "platform/framework/DamageOnTouch.h"
 #include "platform/framework/Health.h"
 #include "platform/input/InputSystem.h"
+#include "platform/physics/Collider.h"
 #include "platform/physics/Layers.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/tilemap/TiledLoader.h"
@@ -177,5 +180,67 @@ TEST_P(WalledOffWayUp, IsTakenThroughTheTeleporter) {
 
 INSTANTIATE_TEST_SUITE_P(Fixture, WalledOffWayUp, ::testing::Bool(),
                          [](const auto& info) { return std::string(info.param ? "Bot" : "Idle"); });
+
+}  // namespace
+
+namespace {
+
+// The fourth boss with the soldier in front of it, for a minute of its attacks. An untouched soldier
+// burns, in the fire line's sweep or in the lava its balls leave at its feet; the bot keeps out of
+// the sweep and off the lava, as a player who has met the boss would.
+struct BossFourCase {
+    const char* name;
+    bool withBot;
+};
+
+class BossFourArena : public Scenario, public ::testing::WithParamInterface<BossFourCase> {
+protected:
+    // What touches the soldier's body this frame: the burning fire line, and lava.
+    void LookAtSoldier(bool& inFire, bool& inLava) {
+        inFire = inLava = false;
+        const ks::Character* soldier = Soldier();
+        if (!soldier) return;
+        ks::PhysicsSystem* physics = engine.GetSystem<ks::PhysicsSystem>();
+        for (const ks::Collider* c : physics->OverlapCircleAll(soldier->transform().position(), 0.3f)) {
+            const ks::GameObject& o = c->gameObject();
+            const ks::DamageOnTouch* burn = o.GetComponent<ks::DamageOnTouch>();
+            if (!c->enabled() || !c->isTrigger() || !burn || !burn->enabled() || !o.activeInHierarchy())
+                continue;
+            if (o.name == "FireLine") inFire = true;
+            if (o.GetComponent<LavaArea>()) inLava = true;
+        }
+    }
+};
+
+TEST_P(BossFourArena, FireLineAndLavaAreKeptOffOnlyByTheBot) {
+    if (GetParam().withBot) AddBot();
+    Play("boss4");
+    int fireFrames = 0, lavaFrames = 0;
+    bool fireLit = false;
+    for (int frame = 0; frame < 60 * 60 && !gm->IsPlayerDead() && !gm->IsWinDeclared(); ++frame) {
+        engine.Step(kFrame);
+        for (const ks::DamageOnTouch* burn : engine.scene().FindObjectsOfType<ks::DamageOnTouch>())
+            fireLit = fireLit || (burn->gameObject().name == "FireLine" && burn->enabled() &&
+                                  burn->gameObject().activeInHierarchy());
+        bool inFire = false, inLava = false;
+        LookAtSoldier(inFire, inLava);
+        fireFrames += inFire ? 1 : 0;
+        lavaFrames += inLava ? 1 : 0;
+    }
+    if (!GetParam().withBot) {
+        // Straight in front of the boss the fire line or the lava landing at its feet burns it.
+        EXPECT_GT(fireFrames + lavaFrames, 0) << "the boss should burn a soldier standing in front of it";
+        return;
+    }
+    ASSERT_TRUE(fireLit) << "the boss never lit its fire line";
+    EXPECT_EQ(fireFrames, 0) << "the bot stood in the fire line's sweep";
+    // A pool lands where the soldier stood when the boss aimed: a moment on its edge, no more.
+    EXPECT_LT(lavaFrames, 20) << "the bot stood in lava";
+    EXPECT_FALSE(gm->IsPlayerDead());
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixture, BossFourArena,
+                         ::testing::Values(BossFourCase{"Idle", false}, BossFourCase{"Bot", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
