@@ -5,6 +5,14 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/framework/Health.h"
+#include "presentation/BossEffects.h"
+
+namespace {
+
+// As wide as the pool the ball pours.
+constexpr float kLandingMarkRadius = 0.9f;
+
+}  // namespace
 
 void BossFourThrowLavaBall::Awake() {
     Projectile::Awake();
@@ -31,6 +39,11 @@ void BossFourThrowLavaBall::Launch(AI_ActionShootBulletOnce& by) {
     const ks::GameObject* t = c ? c->target.Get() : nullptr;
     distanceToGoal = t ? ks::Vec2::Distance(t->transform().position(), startPos) : 0.0f;
     isgoalCatch = false;
+    // Where the ball will land, marked on the ground for as long as it flies.
+    const float unitsPerSecond = Speed / 10.0f;
+    if (distanceToGoal > 0.0f && unitsPerSecond > 0.0f)
+        BossEffects::MarkSpot(engine(), startPos + Direction * distanceToGoal, kLandingMarkRadius,
+                              distanceToGoal / unitsPerSecond);
 }
 
 void BossFourThrowLavaBall::Movement() {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,8 @@
 #include "platform/framework/DamageOnTouch.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/ParticleSystem.h"
+#include "presentation/BossEffects.h"
+#include "presentation/DrawCircle.h"
 
 namespace bosses_test {
 namespace {
@@ -171,6 +174,38 @@ TEST_F(BossFourFight, EachLavaBallLeavesOnePoolAndTheSecondVolleyReusesThem) {
     }
     EXPECT_EQ(static_cast<int>(afterFirst), lava->dataShootBulletOnce.bulletAmount) << "one pool per ball";
     EXPECT_EQ(lava->madeLava().size(), afterFirst) << "the second volley made new pools";
+}
+
+// Every lava ball's landing is marked on the ground while it flies, so a player sees where not to
+// stand: each pool pours inside a ring (0.9 units) that was up before it. A ball stopped by the
+// soldier pours a little short of its spot, still inside the ring.
+TEST_F(BossFourFight, EachLavaPoolPoursWhereARingMarkedItsLanding) {
+    BossEffects::Register(engine);
+    ks::Character* b = Fight();
+    ASSERT_NE(b, nullptr);
+    auto* lava = b->gameObject().GetComponent<AI_ActionShootBulletOnce>();
+    ASSERT_NE(lava, nullptr);
+    b->brain()->TransitionToState("LavaBalls");
+    std::vector<ks::Vec2> marked;
+    std::vector<ks::Vec2> poured;
+    std::vector<const ks::GameObject*> seenPools;
+    for (int i = 0; i < 600 && b->brain()->currentStateName() == "LavaBalls"; ++i) {
+        StepHealed();
+        for (DrawCircle* ring : engine.scene().FindObjectsOfType<DrawCircle>())
+            marked.push_back(ring->transform().position());
+        for (auto& made : lava->madeLava()) {
+            if (!made || !made->activeSelf()) continue;
+            if (std::find(seenPools.begin(), seenPools.end(), made.Get()) != seenPools.end()) continue;
+            seenPools.push_back(made.Get());
+            poured.push_back(made->transform().position());
+        }
+    }
+    ASSERT_EQ(static_cast<int>(poured.size()), lava->dataShootBulletOnce.bulletAmount);
+    for (ks::Vec2 pool : poured) {
+        const bool ringed = std::any_of(marked.begin(), marked.end(),
+                                        [&](ks::Vec2 m) { return ks::Vec2::Distance(m, pool) < 0.9f; });
+        EXPECT_TRUE(ringed) << "a pool at (" << pool.x << ", " << pool.y << ") was never marked";
+    }
 }
 
 // The fire line shows, harmless, where its sweep will start for a second before it burns, then burns
