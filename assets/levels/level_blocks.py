@@ -47,6 +47,17 @@ ARENA_NIGHT = "\n".join(
     line[:1] + "L" + line[2:12] + "L" + line[13:] if i in (4, 10, 16) else line
     for i, line in enumerate(ARENA.split("\n")))
 
+
+def arena_with_boss_lower(arena, rows=3):
+    """The same arena with its boss `rows` rows further down: a boss that does not dash the arena's
+    length stands clear of the top of the screen, where the kill counter and its health bar are."""
+    lines = arena.split("\n")
+    at = next(i for i, line in enumerate(lines) if "B" in line)
+    col = lines[at].index("B")
+    lines[at] = lines[at][:col] + "." + lines[at][col + 1:]
+    lines[at + rows] = lines[at + rows][:col] + "B" + lines[at + rows][col + 1:]
+    return "\n".join(lines)
+
 # The start: the spawn near the bottom, a roamer close by and a sniper on guard in sight of the
 # spawn, beyond the soldier's reach (its marker comes first in the list: the bottom enemy is the
 # roamer, the guard next).

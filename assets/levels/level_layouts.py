@@ -6,7 +6,7 @@ entries are the start's: the roamer beside the spawn and the sniper on guard bey
 reach. The list runs from the bottom of the level up, in the order the soldier meets them. The
 levelEnemy of an entry is the planned one; the map carries it up to the level's ENEMY_LEVEL_CAP.
 """
-from level_blocks import ARENA, ARENA_NIGHT, BLOCKS, START, TOP
+from level_blocks import ARENA, ARENA_NIGHT, BLOCKS, START, TOP, arena_with_boss_lower
 
 # Enemy ids of the catalogue, by kind.
 SNIPER = [1000, 1001, 1008]
@@ -56,6 +56,9 @@ def capped(cap):
 
 def level(night, ground, border, blocks, enemies, boss=None, range_=7.0):
     top = (ARENA_NIGHT if night else ARENA) if boss is not None else TOP
+    # Only the first boss dashes the arena's length and needs the top rows; the others stand lower.
+    if boss is not None and boss != 0:
+        top = arena_with_boss_lower(top)
     out = {"night": night, "ground": ground, "border": border, "blocks": [top] + [BLOCKS[b] for b in blocks] + [START],
            "enemies": enemies, "boss": boss, "range": range_}
     if boss is not None:
