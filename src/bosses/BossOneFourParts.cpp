@@ -13,6 +13,7 @@
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/Layers.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "platform/render/Light2D.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SortingLayers.h"
 #include "platform/render/SpriteRenderer.h"
@@ -55,6 +56,15 @@ ks::GameObject& Strip(ks::GameObject& boss, const std::string& name, float start
     Hurt(o, *box);
     ks::GameObject& look = Child(o, name + "Look", {0.0f, -start - length / 2.0f});
     Look(look, sprite, {width, length}, tint);
+    // A burning strip lights its way, so at night it reads outside the lamps' light too.
+    constexpr int kGlows = 3;
+    for (int i = 0; i < kGlows; ++i) {
+        const float along = start + length * (static_cast<float>(i) + 0.5f) / static_cast<float>(kGlows);
+        auto* glow = Child(o, name + "Glow" + std::to_string(i), {0.0f, -along}).AddComponent<ks::Light2D>();
+        glow->radius = length / static_cast<float>(kGlows);
+        glow->intensity = 0.8f;
+        glow->tint = tint.WithAlpha(0.25f);
+    }
     o.SetActive(false);
     return o;
 }
