@@ -27,11 +27,15 @@ void EventDispatcher::Deliver(const IsLive& live) {
     delivering_ = false;
 }
 
-void EventDispatcher::CollectReceivers(Collider& c, std::vector<Ref<Behaviour>>& out) {
-    auto collect = [&out](GameObject& o) {
+void EventDispatcher::CollectReceivers(Collider& c, PhysicsEvent::Kind kind,
+                                       std::vector<Ref<Behaviour>>& out) {
+    // Most stay events meet only behaviours without a stay hook; calling those would do nothing.
+    const bool stay = kind == PhysicsEvent::Kind::TriggerStay;
+    auto collect = [&out, stay](GameObject& o) {
         for (const std::unique_ptr<Component>& part : o.components())
             if (part->IsAlive())
-                if (auto* b = ComponentCast<Behaviour>(part.get())) out.emplace_back(b);
+                if (auto* b = ComponentCast<Behaviour>(part.get()); b && !(stay && !b->takesTriggerStay()))
+                    out.emplace_back(b);
     };
     GameObject& own = c.gameObject();
     collect(own);
@@ -43,7 +47,7 @@ void EventDispatcher::DeliverSide(size_t index, bool sideA) {
     if (!own) return;
     std::vector<Ref<Behaviour>>& targets = targets_;
     targets.clear();
-    CollectReceivers(*own, targets);
+    CollectReceivers(*own, queue_[index].kind, targets);
     for (auto& t : targets) {
         // Re-read the slot each time: a callback may have freed one of the colliders (scene load).
         const PhysicsEvent& e = queue_[index];

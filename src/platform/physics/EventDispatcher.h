@@ -38,7 +38,8 @@ public:
 private:
     void DeliverSide(size_t index, bool sideA);
     // The behaviours of the collider's object, then of its rigidbody's object when that is another.
-    static void CollectReceivers(Collider& c, std::vector<Ref<Behaviour>>& out);
+    // For a stay event, those known to have no stay hook are left out.
+    static void CollectReceivers(Collider& c, PhysicsEvent::Kind kind, std::vector<Ref<Behaviour>>& out);
     static void Call(Behaviour& b, const PhysicsEvent& e, Collider& own, Collider& other, bool sideA);
 
     std::vector<PhysicsEvent> queue_;
