@@ -49,7 +49,11 @@ void TriggerTracker::Collect(b2World& world, ColliderProxy& p, const CollisionMa
     // waiting in a zone) stand still: their last answer, for the same fixtures at the same poses,
     // is taken again. Any change of either fixture or pose tests afresh.
     memo_.clear();
-    MemoReader last(p.overlaps);
+    // A collider that moved has no answer to reuse: it is not searched for one, at every candidate.
+    static const std::vector<OverlapMemo> kNone;
+    const bool still = !p.overlaps.empty() && !p.fixtures.empty() &&
+                       SamePose(p.overlaps.front().ownPose, p.fixtures.front()->GetBody()->GetTransform());
+    MemoReader last(still ? p.overlaps : kNone);
     struct Query {
         const b2BroadPhase* broadPhase;
         ColliderProxy* self;
