@@ -43,11 +43,15 @@ public:
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationQuit() {}
     virtual void OnTriggerEnter2D(Collider* /*other*/) {}
-    virtual void OnTriggerStay2D(Collider* /*other*/) {}
+    // Called every step a trigger pair goes on overlapping. Like the per-step hooks, the base version
+    // marks the behaviour as having none, and stay events skip it from then on.
+    virtual void OnTriggerStay2D(Collider* /*other*/) { noHooks_ |= kNoTriggerStay; }
     virtual void OnTriggerExit2D(Collider* /*other*/) {}
     virtual void OnCollisionEnter2D(const Collision& /*collision*/) {}
 
     bool awoken() const { return awoken_; }
+    // Whether stay events may still have something to do here (false once the base hook has run).
+    bool takesTriggerStay() const { return !(noHooks_ & kNoTriggerStay); }
     bool started() const { return started_; }
 
 private:
@@ -58,7 +62,7 @@ private:
     bool awoken_ = false;
     bool started_ = false;
     bool destroyed_ = false;
-    static constexpr unsigned kNoFixedUpdate = 1, kNoUpdate = 2, kNoLateUpdate = 4;
+    static constexpr unsigned kNoFixedUpdate = 1, kNoUpdate = 2, kNoLateUpdate = 4, kNoTriggerStay = 8;
     unsigned noHooks_ = 0;
 };
 

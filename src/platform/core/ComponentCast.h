@@ -13,7 +13,7 @@ namespace detail {
 // Whether components of a most-derived class are a T, by the class's type_info: a small direct-mapped
 // table answers the classes seen lately in a few instructions, the map behind it every class seen.
 struct CastMemo {
-    static constexpr unsigned kSlotBits = 5;
+    static constexpr unsigned kSlotBits = 8;
     struct Slot {
         const std::type_info* type = nullptr;
         bool is = false;

@@ -36,6 +36,7 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
 }
 
 void GameObject::ChangeParent(Transform* parent) {
+    ++scene_.liveChanges_;
     if (transform_.parent_)
         transform_.DetachFromParent();
     else

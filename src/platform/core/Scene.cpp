@@ -59,10 +59,12 @@ void Scene::RefreshBehaviour(Behaviour& b, bool objectActive) {
     }
     const bool want = objectActive && b.enabled_ && b.IsAlive() && b.gameObject().activeInHierarchy();
     if (want && !b.live_) {
+        ++liveChanges_;
         b.live_ = true;
         if (!b.started_) pendingStart_.emplace_back(&b);
         b.OnEnable();
     } else if (!want && b.live_) {
+        ++liveChanges_;
         b.live_ = false;
         engine_.routines().StopAll(&b);
         b.OnDisable();
@@ -94,6 +96,7 @@ void Scene::DestroyTree(GameObject& o) {
     for (Behaviour* b : bs) {
         b->destroyed_ = true;
         if (b->live_) {
+            ++liveChanges_;
             b->live_ = false;
             engine_.routines().StopAll(b);
             b->OnDisable();
@@ -125,6 +128,7 @@ void Scene::Destroy(Component* component) {
     if (auto* b = ComponentCast<Behaviour>(component)) {
         b->destroyed_ = true;
         if (b->live_) {
+            ++liveChanges_;
             b->live_ = false;
             engine_.routines().StopAll(b);
             b->OnDisable();

@@ -24,6 +24,9 @@ public:
     Scene& operator=(const Scene&) = delete;
 
     Engine& engine() const { return engine_; }
+    // Moves on whenever the behaviours an object's events reach may change: a component added,
+    // destroyed or freed, a behaviour going live or stopping, an object changing parent.
+    uint64_t structureVersion() const { return componentsVersion_ + liveChanges_; }
 
     // A new empty object, active, under `parent` (or a root).
     GameObject* CreateObject(std::string name, Transform* parent = nullptr);
@@ -130,6 +133,7 @@ private:
     std::vector<Ref<GameObject>> builtRoots_;
     int buildDepth_ = 0;
     uint64_t componentsVersion_ = 0;  // moves on whenever a component is added, destroyed or freed
+    uint64_t liveChanges_ = 0;        // behaviours going live or stopping, objects changing parent
     mutable std::unordered_map<std::type_index, TypeCache> typeCaches_;
     bool anyDestroyed_ = false;
 };

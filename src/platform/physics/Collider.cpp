@@ -5,6 +5,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/Scene.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/PhysicsSystem.h"
@@ -35,12 +36,20 @@ void Collider::WakeProxy() {
 }
 
 Rigidbody2D* Collider::attachedRigidbody() const {
-    for (Transform* t = &transform(); t; t = t->parent())
+    // Asked for every trigger event and every hit, while it changes only when components come or
+    // go, a behaviour starts or stops, or an object changes parent: all of which move the version.
+    const uint64_t version = gameObject().scene().structureVersion();
+    if (rigidbodyVersion_ == version && version != 0) return rigidbody_;
+    rigidbody_ = nullptr;
+    rigidbodyVersion_ = version;
+    for (Transform* t = &transform(); t && !rigidbody_; t = t->parent())
         for (auto& c : t->gameObject().components())
             if (auto* rb = ComponentCast<Rigidbody2D>(c.get());
-                rb && rb->IsAlive() && rb->isActiveAndEnabled())
-                return rb;
-    return nullptr;
+                rb && rb->IsAlive() && rb->isActiveAndEnabled()) {
+                rigidbody_ = rb;
+                break;
+            }
+    return rigidbody_;
 }
 
 Bounds2D Collider::bounds() const {

@@ -35,7 +35,8 @@ public:
     const std::string& tag() const { return gameObject().tag; }
     bool CompareTag(const std::string& t) const { return tag() == t; }
 
-    // The body this collider moves with, or null when it is static.
+    // The body this collider moves with, or null when it is static. Found by walking up the
+    // hierarchy, and kept until the scene's structure changes.
     Rigidbody2D* attachedRigidbody() const;
     // World axis-aligned box around the shape as the transform places it now.
     Bounds2D bounds() const;
@@ -66,6 +67,10 @@ private:
     uint32_t shapeVersion_ = 0;
     PhysicsSystem* system_ = nullptr;
     ColliderProxy* proxy_ = nullptr;
+    // The last answer of attachedRigidbody and the structure version it was found at (0: none yet,
+    // the version starts past it once anything has been added).
+    mutable Rigidbody2D* rigidbody_ = nullptr;
+    mutable uint64_t rigidbodyVersion_ = 0;
 };
 
 }  // namespace ks

@@ -2,6 +2,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Scene.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody2D.h"
 
@@ -38,18 +39,40 @@ void EventDispatcher::CollectReceivers(Collider& c, std::vector<Ref<Behaviour>>&
     if (Rigidbody2D* rb = c.attachedRigidbody(); rb && &rb->gameObject() != &own) collect(rb->gameObject());
 }
 
+const std::vector<Ref<Behaviour>>& EventDispatcher::ReceiversOf(Collider& c) {
+    // Every step's stay events meet the same colliders again; walking their objects and the chain up
+    // to a rigidbody for each was most of what a stay event cost.
+    constexpr size_t kMaxKept = 4096;
+    const Scene& scene = c.gameObject().scene();
+    const uint64_t version = scene.structureVersion();
+    auto it = receivers_.find(&c);
+    if (it != receivers_.end() && it->second.scene == &scene && it->second.version == version)
+        return it->second.list;
+    if (it == receivers_.end()) {
+        if (receivers_.size() >= kMaxKept) receivers_.clear();
+        it = receivers_.try_emplace(&c).first;
+    }
+    Receivers& r = it->second;
+    r.scene = &scene;
+    r.version = version;
+    r.list.clear();
+    CollectReceivers(c, r.list);
+    return r.list;
+}
+
 void EventDispatcher::DeliverSide(size_t index, bool sideA) {
     Collider* own = sideA ? queue_[index].a : queue_[index].b;
     if (!own) return;
-    std::vector<Ref<Behaviour>>& targets = targets_;
-    targets.clear();
-    CollectReceivers(*own, targets);
-    for (auto& t : targets) {
+    // Deliveries never nest, so nothing finds receivers again while this list is walked.
+    const std::vector<Ref<Behaviour>>& targets = ReceiversOf(*own);
+    // Most stay events meet only behaviours without a stay hook; calling those would do nothing.
+    const bool stay = queue_[index].kind == PhysicsEvent::Kind::TriggerStay;
+    for (const Ref<Behaviour>& t : targets) {
         // Re-read the slot each time: a callback may have freed one of the colliders (scene load).
         const PhysicsEvent& e = queue_[index];
         if (!e.a || !e.b) return;
         Behaviour* b = t.Get();
-        if (!b || !b->isActiveAndEnabled()) continue;
+        if (!b || !b->isActiveAndEnabled() || (stay && !b->takesTriggerStay())) continue;
         Call(*b, e, sideA ? *e.a : *e.b, sideA ? *e.b : *e.a, sideA);
     }
 }

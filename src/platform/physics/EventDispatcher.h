@@ -1,5 +1,7 @@
 #pragma once
+#include <cstdint>
 #include <functional>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/Ref.h"
@@ -9,6 +11,7 @@ namespace ks {
 
 class Collider;
 class Behaviour;
+class Scene;
 
 // One queued physics event between colliders a and b. For collisions, the normal points from a to b
 // and the relative velocity is b's minus a's.
@@ -39,12 +42,20 @@ private:
     void DeliverSide(size_t index, bool sideA);
     // The behaviours of the collider's object, then of its rigidbody's object when that is another.
     static void CollectReceivers(Collider& c, std::vector<Ref<Behaviour>>& out);
+    // The same, kept from an earlier event while the scene's structure has not changed since.
+    const std::vector<Ref<Behaviour>>& ReceiversOf(Collider& c);
     static void Call(Behaviour& b, const PhysicsEvent& e, Collider& own, Collider& other, bool sideA);
 
     std::vector<PhysicsEvent> queue_;
     bool delivering_ = false;
-    // The behaviours one side of an event goes to, kept between events (deliveries never nest).
-    std::vector<Ref<Behaviour>> targets_;
+    // The behaviours each collider's events went to, with the structure version they were found at.
+    // A freed collider's address may come back, but freeing moves the version on.
+    struct Receivers {
+        const Scene* scene = nullptr;
+        uint64_t version = 0;
+        std::vector<Ref<Behaviour>> list;
+    };
+    std::unordered_map<const Collider*, Receivers> receivers_;
 };
 
 }  // namespace ks

@@ -30,6 +30,9 @@ void FixtureBuilder::Add(ColliderProxy& p, b2Body& body, const b2Shape& shape) {
 }
 
 void FixtureBuilder::Clear(ColliderProxy& p) {
+    // Counts over every world, so that no two sets of fixtures ever share a stamp.
+    static uint64_t stamps = 0;
+    p.fixtureStamp = ++stamps;
     if (b2Body* body = p.Body())
         for (b2Fixture* f : p.fixtures) body->DestroyFixture(f);
     p.fixtures.clear();

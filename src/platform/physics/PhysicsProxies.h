@@ -47,6 +47,16 @@ struct AnchorProxy {
 
 class PhysicsWorld;
 
+// What the trigger tracker found when it last tested one of a moving collider's fixtures against
+// another fixture: the same fixtures at the same poses overlap the same way again.
+struct OverlapMemo {
+    const b2Fixture* own = nullptr;
+    const b2Fixture* other = nullptr;
+    uint64_t ownStamp = 0, otherStamp = 0;  // the fixtures' builds (a freed fixture's address comes back)
+    b2Transform ownPose, otherPose;
+    bool overlap = false;
+};
+
 // A collider in the solver. It watches its transform while it rests under an anchor, so that the sync
 // need not look at it until it changes.
 struct ColliderProxy final : TransformWatcher {
@@ -63,6 +73,8 @@ struct ColliderProxy final : TransformWatcher {
     b2Body* ownBody = nullptr;      // ...or a body of its own (a root, or one that moved under its parent)
     bool loner = false;             // moved under its parent once: keeps a body of its own
     std::vector<b2Fixture*> fixtures;
+    uint64_t fixtureStamp = 0;            // new for every build or clearing of the fixtures, never reused
+    std::vector<OverlapMemo> overlaps;    // the trigger tracker's tests of the last step
     std::vector<const Transform*> chain;  // ancestors when attached, to notice re-parenting
     Vec2 pos;                             // pose relative to the body (attached, anchored) or in the world
     float rot = 0.0f;

@@ -36,6 +36,7 @@ private:
 
     std::vector<Pair> pairs_;  // sorted
     std::vector<Pair> now_;
+    std::vector<OverlapMemo> memo_;  // the tests of the collider being visited
 };
 
 }  // namespace ks
