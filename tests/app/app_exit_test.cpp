@@ -214,20 +214,25 @@ TEST_F(AppRun, ABadMapStopsTheRunNamingTheMap) {
     }
 }
 
+// Each boss's arena fixture passes the level check and plays, as the level after the shipped ones.
 TEST_F(AppRun, AMapPlaysAsTheLevelPastTheShippedOnes) {
-    options.mapPath = (fs::path(KS_SOURCE_DIR) / "tests/arenas/levels/boss_3.tmj").string();
-    options.frames = 5;
-    options.reportPath = (dir / "r.json").string();
-    std::string printed;
-    ASSERT_EQ(Run(printed), 0) << printed;
-    const auto report = nlohmann::json::parse(std::ifstream(options.reportPath));
-    EXPECT_EQ(report["scene"], "GamePlay");
     int shipped = 0;
     while (
         fs::exists(fs::path(KS_SOURCE_DIR) / "assets/levels" / ("level_" + std::to_string(shipped) + ".tmj")))
         ++shipped;
-    EXPECT_EQ(report["level"], shipped) << "the map did not come after the shipped levels";
-    EXPECT_EQ(report["kill_target"], 1);
+    options.frames = 5;
+    for (int boss = 1; boss <= 5; ++boss) {
+        const std::string arena = "boss_" + std::to_string(boss) + ".tmj";
+        SCOPED_TRACE(arena);
+        options.mapPath = (fs::path(KS_SOURCE_DIR) / "tests/arenas/levels" / arena).string();
+        options.reportPath = (dir / ("r" + std::to_string(boss) + ".json")).string();
+        std::string printed;
+        ASSERT_EQ(Run(printed), 0) << printed;
+        const auto report = nlohmann::json::parse(std::ifstream(options.reportPath));
+        EXPECT_EQ(report["scene"], "GamePlay");
+        EXPECT_EQ(report["level"], shipped) << "the map did not come after the shipped levels";
+        EXPECT_EQ(report["kill_target"], 1);
+    }
 }
 
 struct FolderFault {

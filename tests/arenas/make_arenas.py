@@ -81,7 +81,9 @@ def build(boss):
                     prop("moveType", "string", "None"), prop("Vision_Radius", "float", 6.0),
                     prop("Vision_Angle", "int", 60)]))
             elif ch == "B":
-                objects.append(marker(len(objects) + 1, "Boss", "BossCreator", c, r, [
+                # The first boss dashes the arena's length, so it stands in the row under the wall.
+                row = 1 if boss == 0 else r
+                objects.append(marker(len(objects) + 1, "Boss", "BossCreator", c, row, [
                     prop("indexBoss", "int", boss), prop("rangeToActiveSpawn", "float", BOSS_RANGE)]))
     return {
         "type": "map", "version": "1.10", "tiledversion": "1.10.2", "orientation": "orthogonal",
