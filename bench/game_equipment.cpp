@@ -1,24 +1,16 @@
 // The equipment browser: choosing a type (its eight rows filled), the frames from a type tab's tap
 // until its rows are drawn, and one buy's saved group (coins and item together).
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
 #include <string>
 
-#include "data/catalogue/CatalogueLoader.h"
-#include "data/profile/DataManager.h"
+#include "LobbyBench.h"
 #include "data/profile/UserProfileController.h"
-#include "platform/anim/AnimationSystem.h"
-#include "platform/anim/TweenManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Log.h"
-#include "platform/render/RenderSystem.h"
-#include "platform/storage/Settings.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/UISystem.h"
 #include "platform/ui/UiAutomation.h"
 #include "ui/equipment/EquipmentBrowser.h"
 #include "ui/equipment/EquipmentRules.h"
@@ -26,58 +18,21 @@
 #include "ui/layers/LayerTemplates.h"
 #include "ui/layers/UICanvasController.h"
 #include "ui/lobby/LobbyController.h"
-#include "ui/lobby/LobbyTemplates.h"
 
 namespace {
 
-struct UpgradeScene {
-    UpgradeScene()
-        : dir(std::filesystem::temp_directory_path() / ("ks_bench_equipment_" + std::to_string(getpid()))),
-          engine(std::make_unique<ks::ManualClock>()) {
-        ks::Log::SetQuiet(true);
-        std::filesystem::remove_all(dir);
-        store = ks::Settings::Open(dir.string()).store;
-        ks::Settings::SetInstance(store.get());
-        engine.AddSystem<ks::AnimationSystem>(engine);
-        engine.AddSystem<ks::TweenManager>();
-        engine.AddSystem<ks::RenderSystem>(engine);
-        ks::UISystem::Get(engine);
-        LayerTemplates::Register(engine);
-        LobbyTemplates::Register(engine);
+struct UpgradeScene : LobbyBench {
+    UpgradeScene() : LobbyBench("equipment") {
         EquipmentTemplates::Register(engine);
-        auto shop = std::make_shared<DataShopController>();
-        ContentReport report;
-        CatalogueLoader::Load(std::string(KS_SOURCE_DIR) + "/assets/catalogue", *shop, report);
-        data = DataManager::Ensure(engine, shop);
         engine.Step(1.0f / 30.0f);
-        data->fisrtLayer = UICanvasKey::CANVAS_LOBBY;
-        ks::GameObject* made = engine.Instantiate(LayerTemplates::kCanvasController);
-        made->GetComponent<UICanvasController>()->data = LayerTemplates::GetData();
-        for (int i = 0; i < 60; ++i) engine.Step(1.0f / 30.0f);
+        OpenLobby()->data = LayerTemplates::GetData();
+        Steps(60, 1.0f / 30.0f);
         Press("TabButton_1");
-        for (int i = 0; i < 30; ++i) engine.Step(1.0f / 30.0f);
+        Steps(30, 1.0f / 30.0f);
         browser = ks::UiAutomation::FindElement(engine, "Tab_1")->GetComponent<EquipmentBrowser>();
     }
-    ~UpgradeScene() {
-        engine.scene().DestroyNonPersistent();
-        for (ks::GameObject* root : std::vector<ks::GameObject*>(engine.scene().roots()))
-            engine.scene().Destroy(root);
-        engine.Step(0.0f);
-        DataManager::ResetStatics();
-        UICanvasController::Instance = nullptr;
-        LobbyController::ResetStatics();
-        ks::Settings::SetInstance(nullptr);
-        store.reset();
-        std::filesystem::remove_all(dir);
-    }
-    void Press(const std::string& name) {
-        ks::UiAutomation::FindElement(engine, name)->GetComponent<ks::Button>()->Press();
-    }
+    void Press(const std::string& name) { Tap(name); }
 
-    std::filesystem::path dir;
-    std::unique_ptr<ks::Settings> store;
-    ks::Engine engine;
-    DataManager* data = nullptr;
     EquipmentBrowser* browser = nullptr;
 };
 

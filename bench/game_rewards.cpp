@@ -2,30 +2,20 @@
 // "open now"), and how many frames pass from a tap until each reward screen is on screen. The frame
 // figures are counters, not times; the times are the CPU cost of running them.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
 
-#include "data/catalogue/CatalogueLoader.h"
-#include "data/profile/DataManager.h"
+#include "LobbyBench.h"
 #include "data/profile/UserProfileController.h"
-#include "platform/anim/AnimationSystem.h"
-#include "platform/anim/TweenManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Log.h"
-#include "platform/render/RenderSystem.h"
-#include "platform/storage/Settings.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/UISystem.h"
 #include "platform/ui/UiAutomation.h"
-#include "ui/layers/LayerTemplates.h"
 #include "ui/layers/UICanvasController.h"
 #include "ui/lobby/LobbyController.h"
-#include "ui/lobby/LobbyTemplates.h"
 #include "ui/rewards/OpenChestController.h"
 #include "ui/rewards/RewardsTemplates.h"
 #include "ui/rewards/SpinWheel.h"
@@ -34,52 +24,18 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-struct RewardsScene {
-    RewardsScene()
-        : dir(std::filesystem::temp_directory_path() / ("ks_bench_rewards_" + std::to_string(getpid()))),
-          engine(std::make_unique<ks::ManualClock>()) {
-        ks::Log::SetQuiet(true);
-        std::filesystem::remove_all(dir);
-        store = ks::Settings::Open(dir.string()).store;
-        ks::Settings::SetInstance(store.get());
-        engine.AddSystem<ks::AnimationSystem>(engine);
-        engine.AddSystem<ks::TweenManager>();
-        engine.AddSystem<ks::RenderSystem>(engine);
-        ks::UISystem::Get(engine);
-        LayerTemplates::Register(engine);
-        LobbyTemplates::Register(engine);
+struct RewardsScene : LobbyBench {
+    RewardsScene() : LobbyBench("rewards") {
         RewardsTemplates::Register(engine);
-        auto shop = std::make_shared<DataShopController>();
-        ContentReport report;
-        CatalogueLoader::Load(std::string(KS_SOURCE_DIR) + "/assets/catalogue", *shop, report);
-        data = DataManager::Ensure(engine, shop);
         engine.Step(kFrame);
-        data->fisrtLayer = UICanvasKey::CANVAS_LOBBY;
-        engine.Instantiate(LayerTemplates::kCanvasController);
+        ui = OpenLobby();
         Step(60);
-        ui = UICanvasController::Instance;
     }
     ~RewardsScene() {
-        engine.scene().DestroyNonPersistent();
-        for (ks::GameObject* root : std::vector<ks::GameObject*>(engine.scene().roots()))
-            engine.scene().Destroy(root);
-        engine.Step(0.0f);
-        DataManager::ResetStatics();
-        UICanvasController::Instance = nullptr;
-        LobbyController::ResetStatics();
+        DestroyScene();
         OpenChestController::ResetStatics();
-        ks::Settings::SetInstance(nullptr);
-        store.reset();
-        std::filesystem::remove_all(dir);
     }
-    void Step(int frames) {
-        for (int i = 0; i < frames; ++i) engine.Step(kFrame);
-    }
-    bool Tap(const char* name) {
-        ks::GameObject* object = ks::UiAutomation::FindElement(engine, name);
-        ks::Button* button = object ? object->GetComponent<ks::Button>() : nullptr;
-        return button && button->Press();
-    }
+    void Step(int frames) { Steps(frames, kFrame); }
     // Frames stepped until `done`, at most `most`.
     template <class F>
     int FramesUntil(F done, int most = 5000) {
@@ -91,10 +47,6 @@ struct RewardsScene {
         return frames;
     }
 
-    std::filesystem::path dir;
-    std::unique_ptr<ks::Settings> store;
-    ks::Engine engine;
-    DataManager* data = nullptr;
     UICanvasController* ui = nullptr;
 };
 
@@ -104,7 +56,7 @@ void BM_WheelSpinFrames(benchmark::State& state) {
     RewardsScene s;
     int least = 1 << 30, most = 0, slot = 0;
     for (auto _ : state) {
-        s.store->DeleteKey(std::string(SpinWheel::keySpinWheelFreeDay));
+        s.settings->DeleteKey(std::string(SpinWheel::keySpinWheelFreeDay));
         s.ui->HideLayer(UICanvasKey::SPINNING);
         s.Step(30);
         s.Tap("BtnSpinWheel");

@@ -1,37 +1,27 @@
 // The shop: the lobby's opening with the shop tab built in, the shop tab's first showing after a
 // tap (to its first drawn frame), and the frames between a store delivery and its grant and message.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
 
-#include "data/catalogue/CatalogueLoader.h"
-#include "data/profile/DataManager.h"
+#include "LobbyBench.h"
 #include "data/profile/UserProfileController.h"
 #include "monetization/IAPPackController.h"
 #include "monetization/InAppPurchaseController.h"
 #include "monetization/ProductDefine.h"
 #include "monetization/ProfilePurchases.h"
 #include "monetization/PurchaseGrants.h"
-#include "platform/anim/AnimationSystem.h"
-#include "platform/anim/TweenManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Log.h"
-#include "platform/render/RenderSystem.h"
 #include "platform/services/LocalStoreService.h"
-#include "platform/storage/Settings.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/UISystem.h"
 #include "platform/ui/UiAutomation.h"
-#include "ui/layers/LayerTemplates.h"
 #include "ui/layers/PopUpController.h"
 #include "ui/layers/UICanvasController.h"
 #include "ui/lobby/LobbyController.h"
-#include "ui/lobby/LobbyTemplates.h"
 
 namespace {
 
@@ -42,24 +32,8 @@ double Ms(Clock::time_point from) {
 }
 
 // A lobby over the real catalogue with the store stand-in approving at once.
-struct ShopScene {
-    ShopScene()
-        : dir(std::filesystem::temp_directory_path() / ("ks_bench_shop_" + std::to_string(getpid()))),
-          engine(std::make_unique<ks::ManualClock>()) {
-        ks::Log::SetQuiet(true);
-        std::filesystem::remove_all(dir);
-        settings = ks::Settings::Open(dir.string()).store;
-        ks::Settings::SetInstance(settings.get());
-        engine.AddSystem<ks::AnimationSystem>(engine);
-        engine.AddSystem<ks::TweenManager>();
-        engine.AddSystem<ks::RenderSystem>(engine);
-        ks::UISystem::Get(engine);
-        LayerTemplates::Register(engine);
-        LobbyTemplates::Register(engine);
-        auto shop = std::make_shared<DataShopController>();
-        ContentReport report;
-        CatalogueLoader::Load(std::string(KS_SOURCE_DIR) + "/assets/catalogue", *shop, report);
-        data = DataManager::Ensure(engine, shop);
+struct ShopScene : LobbyBench {
+    ShopScene() : LobbyBench("shop") {
         ProductDefine::Init("bench.app");
         ks::LocalStoreDef def;
         def.path = (dir / "store.json").string();
@@ -72,42 +46,24 @@ struct ShopScene {
         Step();
     }
     ~ShopScene() {
-        engine.scene().DestroyNonPersistent();
-        for (ks::GameObject* root : std::vector<ks::GameObject*>(engine.scene().roots()))
-            engine.scene().Destroy(root);
-        engine.Step(0.0f);
+        DestroyScene();
         IAPPackController::ResetStatics();
         iap.reset();
         store.reset();
         ProductDefine::ResetStatics();
-        DataManager::ResetStatics();
-        UICanvasController::Instance = nullptr;
         PopUpController::ResetStatics();
-        LobbyController::ResetStatics();
-        ks::Settings::SetInstance(nullptr);
-        settings.reset();
-        std::filesystem::remove_all(dir);
     }
     void Step() {
         store->Update(1.0 / 30.0);
         engine.Step(1.0f / 30.0f);
     }
     // Opens the lobby (the shop tab is built with it) and lets it settle.
-    void OpenLobby() {
-        data->fisrtLayer = UICanvasKey::CANVAS_LOBBY;
-        engine.Instantiate(LayerTemplates::kCanvasController);
+    void OpenShopLobby() {
+        OpenLobby();
         for (int i = 0; i < 3; ++i) Step();
     }
     bool Shown(const char* name) { return ks::UiAutomation::IsShown(engine, name); }
-    void Tap(const char* name) {
-        if (ks::GameObject* o = ks::UiAutomation::FindElement(engine, name))
-            o->GetComponent<ks::Button>()->Press();
-    }
 
-    std::filesystem::path dir;
-    std::unique_ptr<ks::Settings> settings;
-    ks::Engine engine;
-    DataManager* data = nullptr;
     std::unique_ptr<ks::LocalStoreService> store;
     std::unique_ptr<ProfilePurchases> purchases;
     std::unique_ptr<InAppPurchaseController> iap;
@@ -119,7 +75,7 @@ void BM_OpenLobbyWithShop(benchmark::State& state) {
         state.PauseTiming();
         auto s = std::make_unique<ShopScene>();
         state.ResumeTiming();
-        s->OpenLobby();
+        s->OpenShopLobby();
         state.PauseTiming();
         s.reset();
         state.ResumeTiming();
@@ -135,7 +91,7 @@ void BM_ShopTabFirstShow(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         auto s = std::make_unique<ShopScene>();
-        s->OpenLobby();
+        s->OpenShopLobby();
         for (int i = 0; i < 60; ++i) s->Step();
         state.ResumeTiming();
         const Clock::time_point start = Clock::now();
@@ -159,7 +115,7 @@ BENCHMARK(BM_ShopTabFirstShow)->Unit(benchmark::kMillisecond)->Iterations(10);
 // there (0: the same frame).
 void BM_DeliveryToMessageFrames(benchmark::State& state) {
     ShopScene s;
-    s.OpenLobby();
+    s.OpenShopLobby();
     s.Tap("TabButton_0");
     for (int i = 0; i < 60; ++i) s.Step();
     int frames = 0;
