@@ -165,6 +165,9 @@ void CharacterPathfinder2D::WatchHeadway() {
     if (ks::Vec2::Distance(Position(), stallFrom_) > kStallDistance) {
         stallFrom_ = Position();
         stallSeconds_ = 0.0f;
+        // Only a body that got clear of the spot where it stuck is free of it. The fresh route starts
+        // at the cell's middle, a step back, and passes its first waypoints there: that is no headway.
+        if (replanned_ && ks::Vec2::Distance(Position(), stuckAt_) > kFreedDistance) replanned_ = false;
         return;
     }
     stallSeconds_ += engine().time().deltaTime;
@@ -175,6 +178,7 @@ void CharacterPathfinder2D::WatchHeadway() {
     // that the player stands (and shoots) and the next touch is taken.
     if (replanned_) return EndWalk();
     replanned_ = true;
+    stuckAt_ = Position();
     const ks::GameObject* target = Target.Get();
     FindRoute(Position(), target ? target->transform().position() : Position(), false);
 }
@@ -197,7 +201,6 @@ void CharacterPathfinder2D::DetermineNextWaypoint() {
         return;
     if (!last) {
         ++NextWaypointIndex;
-        replanned_ = false;
         DrawPath();
         return;
     }

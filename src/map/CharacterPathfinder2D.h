@@ -61,6 +61,8 @@ public:
     // Seconds a walk may go without headway before it is planned again, and the headway that counts.
     static constexpr float kStallSeconds = 0.5f;
     static constexpr float kStallDistance = 0.05f;
+    // A body this far from the spot where it stuck has got past it: a later stall is a new one.
+    static constexpr float kFreedDistance = 1.0f;
 
     // Replaces the route with one from the character to `destination` (stops when there is none).
     virtual void SetNewDestination(ks::Vec2 destination);
@@ -107,8 +109,9 @@ private:
     ks::Ref<ObjectPoolManager> dots_;
     bool mapTaken_ = false;
     // Where the body stood when the current wait for headway began, how long it has waited, and
-    // whether this walk was already planned again from the cell's middle.
+    // whether this walk was already planned again from the cell's middle (and where it stuck then).
     ks::Vec2 stallFrom_;
     float stallSeconds_ = 0.0f;
     bool replanned_ = false;
+    ks::Vec2 stuckAt_;
 };

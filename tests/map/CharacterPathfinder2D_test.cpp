@@ -2,6 +2,7 @@
 
 #include "MapFixture.h"
 #include "platform/framework/CharacterMovement.h"
+#include "platform/physics/CircleCollider2D.h"
 #include "platform/render/LineRenderer.h"
 
 namespace maptest {
@@ -212,6 +213,44 @@ TEST_F(CornerStall, AWalkThatStillMakesNoHeadwayEndsWithoutArriving) {
     follower->SetNewDestination({9.5f, 9.5f});
     Run(3.0f);
     EXPECT_EQ(done, 1);
+}
+
+// A one-cell gap between a post below (cell (4, 3)) and a wall above (cells (4, 5) and (5, 5)), with
+// a big body (radius 0.5) walking east through it: the smoothed route turns down round the post's
+// corner before the body is clear of it, and the body jams between the two.
+class NarrowGap : public PathFollower {
+protected:
+    void SetUp() override {
+        std::vector<std::string> rows = Field(12, 12);
+        for (const auto& [x, y] : {std::pair{4, 3}, std::pair{4, 5}, std::pair{5, 5}})
+            rows[12 - 1 - y][x] = '#';
+        BuildLevel(rows);
+        StartLevel();
+        MakePlayer({2.5f, 4.5f});
+        player->gameObject().GetComponent<ks::CircleCollider2D>()->SetRadius(0.5f);
+        follower = Follower();
+        player->movementType = ks::MovementType::PathFinding;
+        follower->OnDoneMoving = [this] { ++done; };
+    }
+    int done = 0;
+};
+
+TEST_F(NarrowGap, AJammedWalkEndsAndTheNextOneIsWalked) {
+    follower->SetNewDestination({11.4f, 1.8f});
+    ASSERT_TRUE(follower->IsMoving);
+    // Stuck, planned again from the cell's middle, stuck again: the walk ends there.
+    Run(4.0f);
+    const ks::Vec2 at = player->transform().position();
+    SCOPED_TRACE(testing::Message() << "body at " << at.x << ", " << at.y);
+    EXPECT_FALSE(follower->IsMoving);
+    EXPECT_TRUE(follower->WayPointEmmty());
+    EXPECT_EQ(Movement(), (ks::Vec2{}));
+    EXPECT_EQ(done, 0);
+    // A roamer picks its next destination once a walk is over: back the way it came is open.
+    follower->SetNewDestination({1.5f, 4.5f});
+    Run(3.0f);
+    EXPECT_EQ(done, 1);
+    EXPECT_LE(ks::Vec2::Distance(player->transform().position(), {1.5f, 4.5f}), 1.0f);
 }
 
 }  // namespace
