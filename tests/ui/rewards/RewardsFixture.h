@@ -6,56 +6,35 @@
 #include <string>
 #include <vector>
 
-#include "GameStatics.h"
-#include "TestDir.h"
-#include "data/catalogue/CatalogueLoader.h"
+#include "LobbyWorld.h"
 #include "data/profile/DataManager.h"
 #include "data/profile/DateTimeCodec.h"
 #include "data/profile/PlayerPrefManager.h"
 #include "data/profile/UserProfileController.h"
 #include "monetization/AdManager.h"
 #include "monetization/AnalyticHelper.h"
-#include "platform/anim/AnimationSystem.h"
-#include "platform/anim/TweenManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Log.h"
 #include "platform/core/WallClock.h"
 #include "platform/services/LocalAdsService.h"
 #include "platform/storage/Settings.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
-#include "platform/ui/UISystem.h"
 #include "ui/layers/LayerTemplates.h"
 #include "ui/layers/UICanvasController.h"
 #include "ui/lobby/LobbyController.h"
-#include "ui/lobby/LobbyTemplates.h"
 #include "ui/rewards/RewardsTemplates.h"
 
 // The lobby with the reward screens over a real store in a scratch folder, the real catalogue, a
 // wall clock the test moves (noon, 24 December 2026, UTC), and an ads manager over the local
 // stand-in that watches every video to the end. Frames are 1/60 s and tick the ads manager.
-class RewardsFixture {
+class RewardsFixture : public LobbyWorld {
 public:
     static constexpr int64_t kNoon = 1798113600000;
 
-    RewardsFixture() : engine(std::make_unique<ks::ManualClock>(), 7) {
-        ResetGameStatics();
-        ks::Log::SetQuiet(true);
+    RewardsFixture() : LobbyWorld("ks_ui_rewards", 7) {
         ks::WallClock::SetSource([this] { return nowMillis; });
-        dir = UniqueTestDir("ks_ui_rewards");
-        std::filesystem::remove_all(dir);
-        store = ks::Settings::Open(dir.string()).store;
-        ks::Settings::SetInstance(store.get());
-        engine.AddSystem<ks::AnimationSystem>(engine);
-        engine.AddSystem<ks::TweenManager>();
-        ks::UISystem::Get(engine);
-        LayerTemplates::Register(engine);
-        LobbyTemplates::Register(engine);
         RewardsTemplates::Register(engine);
-        shop = std::make_shared<DataShopController>();
-        ContentReport report;
-        CatalogueLoader::Load(std::string(KS_SOURCE_DIR) + "/assets/catalogue", *shop, report);
         AnalyticHelper::SetSink([this](std::string_view e) { events.emplace_back(e); });
         service = std::make_unique<ks::LocalAdsService>(ks::LocalAdsMode::Watch);
         ads = std::make_unique<AdManager>(*service, AdIds{"app", "banner", "inter", "video"});
@@ -65,18 +44,11 @@ public:
         Step();
     }
     ~RewardsFixture() {
-        engine.scene().DestroyNonPersistent();
-        for (ks::GameObject* root : std::vector<ks::GameObject*>(engine.scene().roots()))
-            engine.scene().Destroy(root);
-        engine.Step(0.0f);
+        // The scene's screens still hold the ads manager.
+        DestroyScene();
         AdManager::instance = nullptr;
         ads.reset();
         service.reset();
-        ResetGameStatics();
-        ks::Settings::SetInstance(nullptr);
-        store.reset();
-        std::filesystem::remove_all(dir);
-        ks::Log::SetQuiet(false);
     }
 
     UserProfileController& profile() { return *data->userProfile; }
@@ -115,20 +87,9 @@ public:
         return DateTimeCodec::TimePoint{} + std::chrono::milliseconds(nowMillis);
     }
 
-    ks::GameObject* Find(const std::string& name) {
-        for (ks::GameObject* root : engine.scene().roots())
-            if (ks::GameObject* found = FindUnder(*root, name)) return found;
-        return nullptr;
-    }
     bool Shown(const std::string& name) {
         ks::GameObject* object = Find(name);
         return object && object->activeInHierarchy();
-    }
-    // Taps a button the way a player does (nothing when it is hidden or cannot be pressed).
-    bool Tap(const std::string& name) {
-        ks::GameObject* object = Find(name);
-        ks::Button* button = object ? object->GetComponent<ks::Button>() : nullptr;
-        return button && object->activeInHierarchy() && button->Press();
     }
     bool Tappable(const std::string& name) {
         ks::GameObject* object = Find(name);
@@ -152,21 +113,8 @@ public:
     int StoredInt(std::string_view key) { return store->GetInt(std::string(key)); }
 
     int64_t nowMillis = kNoon;
-    std::filesystem::path dir;
-    std::unique_ptr<ks::Settings> store;
-    ks::Engine engine;
-    std::shared_ptr<DataShopController> shop;
     std::unique_ptr<ks::LocalAdsService> service;
     std::unique_ptr<AdManager> ads;
-    DataManager* data = nullptr;
     UICanvasController* ui = nullptr;
     std::vector<std::string> events;
-
-private:
-    static ks::GameObject* FindUnder(ks::GameObject& object, const std::string& name) {
-        if (object.name == name && object.IsAlive()) return &object;
-        for (ks::Transform* child : object.transform().children())
-            if (ks::GameObject* found = FindUnder(child->gameObject(), name)) return found;
-        return nullptr;
-    }
 };
